@@ -1,0 +1,496 @@
+#include "sheet.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+namespace zelmor {
+
+namespace {
+
+using S = Sheet;
+using K = Sheet::Kind;
+
+constexpr auto Skill = &S::SPlywanieChangingEx;
+constexpr auto CombatRelease = &S::SWalkabroniaMouseUp;
+constexpr auto TraitRelease = &S::SKondycjaMouseUp;
+
+const std::array<S::SpinnerInfo, 94> kSpinners{{
+    {"SKondycja", &S::SKondycja, K::Trait, &S::SKondycjaChangingEx, TraitRelease},
+    {"SPoruszanie", &S::SPoruszanie, K::Trait, &S::SPoruszanieChangingEx, TraitRelease},
+    {"SSila", &S::SSila, K::Trait, &S::SSilaChangingEx, TraitRelease},
+    {"SZmysly", &S::SZmysly, K::Trait, &S::SZmyslyChangingEx, nullptr},
+    {"SZrecznosc", &S::SZrecznosc, K::Trait, &S::SZrecznoscChangingEx, TraitRelease},
+    {"SZwinnosc", &S::SZwinnosc, K::Trait, &S::SZwinnoscChangingEx, TraitRelease},
+    {"SIntelekt", &S::SIntelekt, K::Trait, &S::SIntelektChangingEx, nullptr},
+    {"SOglada", &S::SOglada, K::Trait, &S::SOgladaChangingEx, nullptr},
+    {"SWola", &S::SWola, K::Trait, &S::SWolaChangingEx, TraitRelease},
+
+    {"SPlywanie", &S::SPlywanie, K::Skill, Skill, nullptr},
+    {"SWigor", &S::SWigor, K::Skill, Skill, nullptr},
+    {"SGornictwo", &S::SGornictwo, K::Skill, Skill, nullptr},
+    {"SCzytzruchuwarg", &S::SCzytzruchuwarg, K::Skill, Skill, nullptr},
+    {"SEmpatia", &S::SEmpatia, K::Skill, Skill, nullptr},
+    {"SNasluchiwanie", &S::SNasluchiwanie, K::Skill, Skill, nullptr},
+    {"SPolowanie", &S::SPolowanie, K::Skill, Skill, nullptr},
+    {"SPrzeszukiwanie", &S::SPrzeszukiwanie, K::Skill, Skill, nullptr},
+    {"SRzucanie", &S::SRzucanie, K::Skill, Skill, CombatRelease},
+    {"SSposzczeg", &S::SSposzczeg, K::Skill, Skill, nullptr},
+    {"SStrzelanie", &S::SStrzelanie, K::Skill, Skill, CombatRelease},
+    {"STortury", &S::STortury, K::Skill, Skill, nullptr},
+    {"STropienie", &S::STropienie, K::Skill, Skill, nullptr},
+    {"SUnik", &S::SUnik, K::Skill, Skill, nullptr},
+    {"SWidzwciem", &S::SWidzwciem, K::Skill, Skill, nullptr},
+    {"SCharaktryzacja", &S::SCharaktryzacja, K::Skill, Skill, nullptr},
+    {"SFalszowanie", &S::SFalszowanie, K::Skill, Skill, nullptr},
+    {"SModlitwy", &S::SModlitwy, K::Skill, Skill, CombatRelease},
+    {"SMagia", &S::SMagia, K::Skill, Skill, CombatRelease},
+    {"SRzezanie", &S::SRzezanie, K::Skill, Skill, nullptr},
+    {"SUnieszkod", &S::SUnieszkod, K::Skill, Skill, nullptr},
+    {"SWalkabronia", &S::SWalkabronia, K::Skill, Skill, CombatRelease},
+    {"SWalkawrecz", &S::SWalkawrecz, K::Skill, Skill, CombatRelease},
+    {"SWlamywanie", &S::SWlamywanie, K::Skill, Skill, nullptr},
+    {"SZnaki", &S::SZnaki, K::Skill, Skill, CombatRelease},
+    {"SAkrobatyka", &S::SAkrobatyka, K::Skill, Skill, nullptr},
+    {"SGibkosc", &S::SGibkosc, K::Skill, Skill, nullptr},
+    {"SJezdziectwo", &S::SJezdziectwo, K::Skill, Skill, nullptr},
+    {"SPowozenie", &S::SPowozenie, K::Skill, Skill, nullptr},
+    {"SRyboustwo", &S::SRyboustwo, K::Skill, Skill, nullptr},
+    {"SSkradanie", &S::SSkradanie, K::Skill, Skill, nullptr},
+    {"SWspinaczka", &S::SWspinaczka, K::Skill, Skill, nullptr},
+    {"SAlchemia", &S::SAlchemia, K::Skill, Skill, nullptr},
+    {"SAstrologia", &S::SAstrologia, K::Skill, Skill, nullptr},
+    {"SCwaniactwo", &S::SCwaniactwo, K::Skill, Skill, nullptr},
+    {"SCwsp", &S::SCwsp, K::Skill, Skill, nullptr},
+    {"SCelf", &S::SCelf, K::Skill, Skill, nullptr},
+    {"SCkras", &S::SCkras, K::Skill, Skill, nullptr},
+    {"SEkonomia", &S::SEkonomia, K::Skill, Skill, nullptr},
+    {"SGeografia", &S::SGeografia, K::Skill, Skill, nullptr},
+    {"SJwsp", &S::SJwsp, K::Skill, Skill, nullptr},
+    {"SJelf", &S::SJelf, K::Skill, Skill, nullptr},
+    {"SJkras", &S::SJkras, K::Skill, Skill, nullptr},
+    {"SHazard", &S::SHazard, K::Skill, Skill, nullptr},
+    {"SPrzetrwanie", &S::SPrzetrwanie, K::Skill, Skill, nullptr},
+    {"SSzacowanie", &S::SSzacowanie, K::Skill, Skill, nullptr},
+    {"STaktyka", &S::STaktyka, K::Skill, Skill, nullptr},
+    {"SUzdrawianie", &S::SUzdrawianie, K::Skill, Skill, nullptr},
+    {"SZbieranieinf", &S::SZbieranieinf, K::Skill, Skill, nullptr},
+    {"SZeglarstwo", &S::SZeglarstwo, K::Skill, Skill, nullptr},
+    {"SDowodzenie", &S::SDowodzenie, K::Skill, Skill, nullptr},
+    {"SDyplomacja", &S::SDyplomacja, K::Skill, Skill, nullptr},
+    {"SEtykieta", &S::SEtykieta, K::Skill, Skill, nullptr},
+    {"SPrzemiawianie", &S::SPrzemiawianie, K::Skill, Skill, nullptr},
+    {"SRozmawianie", &S::SRozmawianie, K::Skill, Skill, nullptr},
+    {"SZastraszanie", &S::SZastraszanie, K::Skill, Skill, nullptr},
+    {"SDociekliwosc", &S::SDociekliwosc, K::Skill, Skill, nullptr},
+    {"SKoncentracja", &S::SKoncentracja, K::Skill, Skill, CombatRelease},
+    {"SKupiectwo", &S::SKupiectwo, K::Skill, Skill, nullptr},
+    {"SPrzekupstwo", &S::SPrzekupstwo, K::Skill, Skill, nullptr},
+    {"SPrzenikliwosc", &S::SPrzenikliwosc, K::Skill, Skill, nullptr},
+    {"SSzelmostwo", &S::SSzelmostwo, K::Skill, Skill, nullptr},
+    {"SZimna", &S::SZimna, K::Skill, Skill, nullptr},
+
+    {"SWiedza1", &S::SWiedza1, K::Skill, Skill, nullptr},
+    {"SWiedza2", &S::SWiedza2, K::Skill, Skill, nullptr},
+    {"SWiedza3", &S::SWiedza3, K::Skill, Skill, nullptr},
+    {"SWiedza4", &S::SWiedza4, K::Skill, Skill, nullptr},
+    {"SRzemioslo1", &S::SRzemioslo1, K::Skill, Skill, nullptr},
+    {"SRzemioslo2", &S::SRzemioslo2, K::Skill, Skill, nullptr},
+    {"SRzemioslo3", &S::SRzemioslo3, K::Skill, Skill, nullptr},
+    {"SRzemioslo4", &S::SRzemioslo4, K::Skill, Skill, nullptr},
+    {"SSztuka1", &S::SSztuka1, K::Skill, Skill, nullptr},
+    {"SSztuka2", &S::SSztuka2, K::Skill, Skill, nullptr},
+    {"SSztuka3", &S::SSztuka3, K::Skill, Skill, nullptr},
+    {"SSztuka4", &S::SSztuka4, K::Skill, Skill, nullptr},
+    {"SWystepy1", &S::SWystepy1, K::Skill, Skill, nullptr},
+    {"SWystepy2", &S::SWystepy2, K::Skill, Skill, nullptr},
+    {"SWystepy3", &S::SWystepy3, K::Skill, Skill, nullptr},
+    {"SWystepy4", &S::SWystepy4, K::Skill, Skill, nullptr},
+    {"SWlasna1", &S::SWlasna1, K::Skill, Skill, nullptr},
+    {"SWlasna2", &S::SWlasna2, K::Skill, Skill, nullptr},
+    {"SWlasna3", &S::SWlasna3, K::Skill, Skill, nullptr},
+    {"SWlasna4", &S::SWlasna4, K::Skill, Skill, nullptr},
+
+    {"SPunkty", &S::SPunkty, K::Pool, &S::SPunktyChangingEx, nullptr},
+    {"SManewry", &S::SManewry, K::Manewry, &S::SManewryChangingEx, nullptr},
+}};
+
+const std::array<S::SlotInfo, 20> kSlots{{
+    {&S::SWiedza1, &S::EWiedza1},       {&S::SWiedza2, &S::EWiedza2},
+    {&S::SWiedza3, &S::EWiedza3},       {&S::SWiedza4, &S::EWiedza4},
+    {&S::SRzemioslo1, &S::ERzemioslo1}, {&S::SRzemioslo2, &S::ERzemioslo2},
+    {&S::SRzemioslo3, &S::ERzemioslo3}, {&S::SRzemioslo4, &S::ERzemioslo4},
+    {&S::SSztuka1, &S::ESztuka1},       {&S::SSztuka2, &S::ESztuka2},
+    {&S::SSztuka3, &S::ESztuka3},       {&S::SSztuka4, &S::ESztuka4},
+    {&S::SWystepy1, &S::EWystepy1},     {&S::SWystepy2, &S::EWystepy2},
+    {&S::SWystepy3, &S::EWystepy3},     {&S::SWystepy4, &S::EWystepy4},
+    {&S::SWlasna1, &S::EWlasna1},       {&S::SWlasna2, &S::EWlasna2},
+    {&S::SWlasna3, &S::EWlasna3},       {&S::SWlasna4, &S::EWlasna4},
+}};
+
+std::string Text(int32_t value) { return std::to_string(value); }
+
+// A modifier or Żywotność read back from the box that shows it; the sheet's
+// rules only ever write integers there.
+int32_t Value(const std::string& box) { return BoxInteger(box).value_or(0); }
+
+} // namespace
+
+std::optional<int32_t> BoxInteger(const std::string& text)
+{
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::span<const Sheet::SpinnerInfo> Sheet::Spinners() { return kSpinners; }
+std::span<const Sheet::SpinnerInfo> Sheet::Traits() { return std::span(kSpinners).first(9); }
+std::span<const Sheet::SpinnerInfo> Sheet::Skills() { return std::span(kSpinners).subspan(9, 83); }
+std::span<const Sheet::SlotInfo> Sheet::Slots() { return kSlots; }
+
+const Sheet::SpinnerInfo& Sheet::Info(Spinner Sheet::*member)
+{
+    for (const auto& info : kSpinners)
+        if (info.Member == member)
+            return info;
+    throw std::invalid_argument("not a spinner of the sheet");
+}
+
+const Sheet::SpinnerInfo* Sheet::Find(std::string_view name)
+{
+    for (const auto& info : kSpinners)
+        if (name == info.Name)
+            return &info;
+    return nullptr;
+}
+
+Sheet::Sheet() { FormCreate(); }
+
+// --- spinner step protocol ---
+
+void Sheet::RunChanging(const SpinnerInfo& info, int16_t NewValue, Direction direction)
+{
+    (this->*info.Changing)(this->*info.Member, NewValue, direction);
+}
+
+void Sheet::UserStep(Spinner Sheet::*spinner, Direction direction)
+{
+    const SpinnerInfo& info = Info(spinner);
+    Spinner& s = this->*spinner;
+    if (direction == Direction::None)
+        return;
+    const bool up = direction == Direction::Up;
+    const auto NewValue = static_cast<int16_t>(s.Position + (up ? 1 : -1));
+    if (up ? s.Position >= s.Max : s.Position <= s.Min) {
+        RunChanging(info, NewValue, Direction::None);
+        return;
+    }
+    RunChanging(info, NewValue, direction);
+    s.Position = NewValue;
+}
+
+void Sheet::SetPosition(Spinner Sheet::*spinner, int16_t level)
+{
+    Spinner& s = this->*spinner;
+    if (level == s.Position)
+        return;
+    RunChanging(Info(spinner), level, level > s.Position ? Direction::Up : Direction::Down);
+    s.Position = level;
+}
+
+void Sheet::MouseUp(Spinner Sheet::*spinner)
+{
+    if (MouseUpRule rule = Info(spinner).MouseUp)
+        (this->*rule)();
+}
+
+// --- boxes ---
+
+void Sheet::SetText(CounterBox Sheet::*box, std::string text)
+{
+    CounterBox& b = this->*box;
+    if (b.Text == text)
+        return;
+    b.Text = std::move(text);
+    if (box == &Sheet::EPozostalo)
+        EPozostaloChange();
+    else
+        EUmiejetnosciChange();
+}
+
+void Sheet::SetText(std::string Sheet::*box, std::string text)
+{
+    std::string& b = this->*box;
+    if (b == text)
+        return;
+    b = std::move(text);
+    if (box == &Sheet::MMod)
+        MModChange();
+    else if (box == &Sheet::FMod)
+        FModChange();
+}
+
+// --- start-up ---
+
+void Sheet::FormCreate()
+{
+    PunktyCech = SPunkty.Position;
+    int32_t mins = 0;
+    for (const auto& trait : Traits())
+        mins += (this->*trait.Member).Min;
+    PozostaloCech = PunktyCech - mins;
+    SetText(&Sheet::EPozostalo, Text(PozostaloCech));
+    PunktyUm = SIntelekt.Position * 3 + SWola.Position * 3 + 15;
+    SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
+    FullRecomputationUpToPM();
+    IloscUm = SIntelekt.Position * 3;
+    SetText(&Sheet::EIloscU, Text(IloscUm));
+    BonusWrodzonych = false;
+    PunktyWrodzone = 0;
+    WoundStages();
+    EProfesja.clear();
+    LockProfession();
+}
+
+void Sheet::LockProfession()
+{
+    CProfesja = false;
+    EProfesjaEnabled = false;
+}
+
+void Sheet::CProfesjaClick() { EProfesjaEnabled = CProfesja; }
+
+// --- trait budget ---
+
+void Sheet::TraitStep(int16_t NewValue, Direction direction)
+{
+    if (direction == Direction::Up)
+        PozostaloCech -= NewValue;
+    else if (direction == Direction::Down)
+        PozostaloCech += NewValue + 1;
+}
+
+void Sheet::ShowPozostalo() { SetText(&Sheet::EPozostalo, Text(PozostaloCech)); }
+
+void Sheet::SKondycjaChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+{
+    TraitStep(NewValue, direction);
+    ShowPozostalo();
+}
+void Sheet::SPoruszanieChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
+void Sheet::SSilaChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
+void Sheet::SZmyslyChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
+void Sheet::SZrecznoscChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
+void Sheet::SOgladaChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
+
+void Sheet::SIntelektChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+{
+    TraitStep(NewValue, direction);
+    if (direction != Direction::None) {
+        const int32_t delta = direction == Direction::Up ? 3 : -3;
+        PunktyUm += delta;
+        IloscUm += delta;
+        SetText(&Sheet::EIloscU, Text(IloscUm));
+    }
+    ShowPozostalo();
+}
+
+void Sheet::SWolaChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+{
+    TraitStep(NewValue, direction);
+    if (direction != Direction::None)
+        PunktyUm += direction == Direction::Up ? 3 : -3;
+    ShowPozostalo();
+    if (direction != Direction::None)
+        SetText(&Sheet::MMod, Text((NewValue + 1) / 2));
+    MagicSums();
+}
+
+void Sheet::SZwinnoscChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+{
+    TraitStep(NewValue, direction);
+    ShowPozostalo();
+    if (direction != Direction::None)
+        SetText(&Sheet::FMod, Text((NewValue + 1) / 2));
+    PhysicalSums();
+}
+
+void Sheet::SPunktyChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+{
+    if (direction != Direction::None) {
+        PunktyCech = NewValue;
+        PozostaloCech += direction == Direction::Up ? 1 : -1;
+    }
+    ShowPozostalo();
+}
+
+void Sheet::EPozostaloChange()
+{
+    EPozostalo.Red = BoxInteger(EPozostalo.Text).value_or(0) < 0;
+    SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
+}
+
+// --- skill budget ---
+
+void Sheet::SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction)
+{
+    const int32_t n = NewValue;
+    const bool eligible = BonusWrodzonych && Sender.Min != 0 && Sender.Tag == 0;
+    if (direction == Direction::Up) {
+        if (n == 1) {
+            --IloscUm;
+            SetText(&Sheet::EIloscU, Text(IloscUm));
+        } else if (n >= 2) {
+            if (eligible && PunktyWrodzone > 0) {
+                if (PunktyWrodzone > n) {
+                    PunktyWrodzone -= n;
+                } else {
+                    PunktyUm -= n - PunktyWrodzone;
+                    PunktyWrodzone = 0;
+                }
+            } else {
+                PunktyUm -= n;
+            }
+        }
+    } else if (direction == Direction::Down) {
+        if (n == 0) {
+            ++IloscUm;
+            SetText(&Sheet::EIloscU, Text(IloscUm));
+        } else if (n >= 1) {
+            if (eligible && PunktyWrodzone < 5) {
+                const int32_t room = 5 - PunktyWrodzone;
+                if (room >= n + 1) {
+                    PunktyWrodzone += n + 1;
+                } else {
+                    PunktyWrodzone = 5;
+                    PunktyUm += n + 1 - room;
+                }
+            } else {
+                PunktyUm += n + 1;
+            }
+        }
+    }
+    SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
+    LPunc.Caption = Text(PunktyWrodzone);
+}
+
+void Sheet::SManewryChangingEx(const Spinner&, int16_t, Direction direction)
+{
+    if (direction == Direction::Up)
+        --PunktyUm;
+    else if (direction == Direction::Down)
+        ++PunktyUm;
+    SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
+}
+
+void Sheet::EUmiejetnosciChange()
+{
+    // A loaded file may put any text into these boxes; only a negative
+    // number turns them red.
+    EUmiejetnosci.Red = BoxInteger(EUmiejetnosci.Text).value_or(0) < 0;
+    EIloscU.Red = BoxInteger(EIloscU.Text).value_or(0) < 0;
+}
+
+// --- derived statistics ---
+
+int32_t Sheet::PM() const
+{
+    const int32_t m = std::max({SMagia.Position, SModlitwy.Position, SZnaki.Position,
+                                SKoncentracja.Position});
+    return (m + SWola.Position + SZrecznosc.Position) * 2;
+}
+
+int32_t Sheet::PW() const
+{
+    const int32_t w = std::max({SWalkawrecz.Position, SWalkabronia.Position,
+                                SStrzelanie.Position, SRzucanie.Position});
+    return (w + SZwinnosc.Position + SKondycja.Position) * 2 + BonusPW;
+}
+
+void Sheet::PhysicalSums()
+{
+    const int32_t mod = Value(FMod);
+    FD = Text(mod);
+    FB = Text(mod + SWalkabronia.Position);
+    FW = Text(mod + SWalkawrecz.Position);
+}
+
+void Sheet::MagicSums()
+{
+    const int32_t mod = Value(MMod);
+    MC = Text(mod + SMagia.Position);
+    MM = Text(mod + SModlitwy.Position);
+    MZ = Text(mod + SZnaki.Position);
+}
+
+void Sheet::WoundStages()
+{
+    const int32_t z = Value(EZyw);
+    const int32_t q = z / 4;
+    const int32_t r = z - 4 * q;
+    const int32_t step1 = q + (r >= 1 ? 1 : 0);
+    const int32_t step2 = q + (r >= 2 ? 1 : 0);
+    const int32_t step3 = q + (r >= 3 ? 1 : 0);
+    EZdrowy = Text(z);
+    EPoobijany = Text(z - step1);
+    EPokaleczony = Text(z - step1 - step2);
+    EUmierajacy = Text(z - step1 - step2 - step3);
+}
+
+// Speeds, Udźwig (whose formula depends on the recomputation), Udźwig max,
+// Żywotność, PW and PM, in the order the recomputations write them.
+void Sheet::BodyStats(int32_t udzwig)
+{
+    Eszm = Text(SPoruszanie.Position * 8 + 16);
+    Eszybw = Text(SPoruszanie.Position * 5 + 5);
+    Eudzw = Text(udzwig);
+    Eudzwm = Text(SSila.Position * 50 - 10);
+    EZyw = Text(SKondycja.Position * 3 + 20);
+    EPW = Text(PW());
+    EPM = Text(PM());
+}
+
+void Sheet::FullRecomputationUpToPM()
+{
+    SetText(&Sheet::FMod, Text((SZwinnosc.Position + 1) / 2));
+    PhysicalSums();
+    SetText(&Sheet::MMod, Text((SWola.Position + 1) / 2));
+    MagicSums();
+    BodyStats(SSila.Position * 5 + 10);
+}
+
+void Sheet::FullRecomputation()
+{
+    FullRecomputationUpToPM();
+    WoundStages();
+}
+
+void Sheet::SKondycjaMouseUp()
+{
+    BodyStats(SSila.Position * 15);
+    PhysicalSums();
+    MagicSums();
+    WoundStages();
+}
+
+void Sheet::SWalkabroniaMouseUp()
+{
+    PhysicalSums();
+    MagicSums();
+    EPW = Text(PW());
+    EPM = Text(PM());
+}
+
+void Sheet::MModChange()
+{
+    PhysicalSums();
+    MagicSums();
+}
+
+void Sheet::FModChange() { MModChange(); }
+
+} // namespace zelmor

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zelmor {
+
+// One up-down control: its level, the range the user can step in, and the
+// forced-non-innate mark that only skills use.
+struct Spinner {
+    int16_t Position = 0;
+    int16_t Min = 0;
+    int16_t Max = 4;
+    int32_t Tag = 0;
+};
+
+// The step direction handed to a change rule; a step asked for beyond the
+// range reaches the rule as None.
+enum class Direction : uint8_t { None = 0, Up = 1, Down = 2 };
+
+// A read-only box that shows a counter and turns red while it is negative.
+struct CounterBox {
+    std::string Text;
+    bool Red = false;
+};
+
+struct Label {
+    std::string Caption;
+    bool Visible = false;
+};
+
+// The decimal integer a box holds, or nothing when its text is not one.
+std::optional<int32_t> BoxInteger(const std::string& text);
+
+// One character. Every member carries the name of the main window's control
+// that shows it; the rules are named after the control events that run them.
+// The window binds controls to members and refreshes them after each event.
+class Sheet {
+public:
+    using ChangingRule = void (Sheet::*)(const Spinner& Sender, int16_t NewValue, Direction direction);
+    using MouseUpRule = void (Sheet::*)();
+    enum class Kind : uint8_t { Trait, Skill, Pool, Manewry };
+
+    struct SpinnerInfo {
+        const char* Name;
+        Spinner Sheet::*Member;
+        Kind Type;
+        ChangingRule Changing;
+        MouseUpRule MouseUp; // nullptr when the spinner has no release rule
+    };
+
+    // Every spinner in sheet order: the nine traits, the 63 named skills in
+    // column order, the 20 slots by group, then SPunkty and SManewry.
+    static std::span<const SpinnerInfo> Spinners();
+    static std::span<const SpinnerInfo> Traits();  // the first nine
+    static std::span<const SpinnerInfo> Skills();  // the 83 after them
+    static const SpinnerInfo& Info(Spinner Sheet::*member);
+    // The twenty slots, by group: Wiedza, Rzemiosło, Sztuka, Występy, Własne.
+    struct SlotInfo {
+        Spinner Sheet::*Level;
+        std::string Sheet::*Name;
+    };
+    static std::span<const SlotInfo> Slots();
+    static const SpinnerInfo* Find(std::string_view name);
+
+    // A sheet as the main window starts it: the design values, then FormCreate.
+    Sheet();
+
+    // --- spinner step protocol ---
+    // One user step (arrow click, repeat while held, arrow key): moves by one,
+    // or, beyond the range, runs the rule with Direction None and stays put.
+    void UserStep(Spinner Sheet::*spinner, Direction direction);
+    // A level set by code: one rule run with the final level.
+    void SetPosition(Spinner Sheet::*spinner, int16_t level);
+    // Mouse released over the spinner, after the steps of that press.
+    void MouseUp(Spinner Sheet::*spinner);
+
+    // --- boxes: a changed text runs the box's OnChange rule ---
+    void SetText(CounterBox Sheet::*box, std::string text);
+    void SetText(std::string Sheet::*box, std::string text);
+
+    // --- rules ---
+    void FormCreate();
+    void SPunktyChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SKondycjaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SPoruszanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SSilaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SZmyslyChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SZrecznoscChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SZwinnoscChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SIntelektChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SOgladaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SWolaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void EPozostaloChange();
+    void EUmiejetnosciChange();
+    void SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    void SWalkabroniaMouseUp();
+    void SKondycjaMouseUp();
+    void MModChange();
+    void FModChange();
+    void CProfesjaClick();
+    void SManewryChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+
+    // The full recomputation, in two halves because the reset and the loader
+    // do their own counter work between PM and the wound stages.
+    void FullRecomputation();
+    void FullRecomputationUpToPM();
+    void WoundStages();
+    // Untick CProfesja and lock EProfesja, keeping its text.
+    void LockProfession();
+
+    // --- traits ---
+    static constexpr Spinner Trait{1, 1, 4, 0};
+    static constexpr Spinner Skill{0, 0, 4, 0};
+    Spinner SKondycja = Trait, SPoruszanie = Trait, SSila = Trait, SZmysly = Trait,
+            SZrecznosc = Trait, SZwinnosc = Trait, SIntelekt = Trait, SOglada = Trait,
+            SWola = Trait;
+
+    // --- named skills, by the trait they stand under ---
+    Spinner SPlywanie = Skill, SWigor = Skill;                               // Kondycja
+    Spinner SGornictwo = Skill;                                              // Siła
+    Spinner SCzytzruchuwarg = Skill, SEmpatia = Skill, SNasluchiwanie = Skill, // Zmysły
+            SPolowanie = Skill, SPrzeszukiwanie = Skill, SRzucanie = Skill, SSposzczeg = Skill,
+            SStrzelanie = Skill, STortury = Skill, STropienie = Skill, SUnik = Skill,
+            SWidzwciem = Skill;
+    Spinner SCharaktryzacja = Skill, SFalszowanie = Skill, SModlitwy = Skill, // Zręczność
+            SMagia = Skill, SRzezanie = Skill, SUnieszkod = Skill, SWalkabronia = Skill,
+            SWalkawrecz = Skill, SWlamywanie = Skill, SZnaki = Skill;
+    Spinner SAkrobatyka = Skill, SGibkosc = Skill, SJezdziectwo = Skill, // Zwinność
+            SPowozenie = Skill, SRyboustwo = Skill, SSkradanie = Skill, SWspinaczka = Skill;
+    Spinner SAlchemia = Skill, SAstrologia = Skill, SCwaniactwo = Skill, SCwsp = Skill, // Intelekt
+            SCelf = Skill, SCkras = Skill, SEkonomia = Skill, SGeografia = Skill, SJwsp = Skill,
+            SJelf = Skill, SJkras = Skill, SHazard = Skill, SPrzetrwanie = Skill,
+            SSzacowanie = Skill, STaktyka = Skill, SUzdrawianie = Skill, SZbieranieinf = Skill,
+            SZeglarstwo = Skill;
+    Spinner SDowodzenie = Skill, SDyplomacja = Skill, SEtykieta = Skill, // Ogłada
+            SPrzemiawianie = Skill, SRozmawianie = Skill, SZastraszanie = Skill;
+    Spinner SDociekliwosc = Skill, SKoncentracja = Skill, SKupiectwo = Skill, // Wola
+            SPrzekupstwo = Skill, SPrzenikliwosc = Skill, SSzelmostwo = Skill, SZimna = Skill;
+
+    // --- named slots: a spinner and the name the user gives it ---
+    Spinner SWiedza1 = Skill, SWiedza2 = Skill, SWiedza3 = Skill, SWiedza4 = Skill;
+    Spinner SRzemioslo1 = Skill, SRzemioslo2 = Skill, SRzemioslo3 = Skill, SRzemioslo4 = Skill;
+    Spinner SSztuka1 = Skill, SSztuka2 = Skill, SSztuka3 = Skill, SSztuka4 = Skill;
+    Spinner SWystepy1 = Skill, SWystepy2 = Skill, SWystepy3 = Skill, SWystepy4 = Skill;
+    Spinner SWlasna1 = Skill, SWlasna2 = Skill, SWlasna3 = Skill, SWlasna4 = Skill;
+    std::string EWiedza1, EWiedza2, EWiedza3, EWiedza4;
+    std::string ERzemioslo1, ERzemioslo2, ERzemioslo3, ERzemioslo4;
+    std::string ESztuka1, ESztuka2, ESztuka3, ESztuka4;
+    std::string EWystepy1, EWystepy2, EWystepy3, EWystepy4;
+    std::string EWlasna1, EWlasna2, EWlasna3, EWlasna4;
+
+    // --- budgets ---
+    Spinner SManewry{0, 0, 99, 0};
+    Spinner SPunkty{35, 9, 99, 0};
+    CounterBox EPozostalo{"26"};
+    CounterBox EUmiejetnosci{"21"};
+    CounterBox EIloscU{"3"};
+    Label Lplus{"+", false};
+    Label LPunc{"0", false};
+
+    // --- derived boxes ---
+    std::string EPM = "4", EPW = "4", EZyw = "23", Eudzw = "15", Eudzwm = "40", Eszm = "24",
+                Eszybw = "10";
+    std::string MMod = "1", MC = "1", MM = "1", MZ = "1";
+    std::string FMod = "1", FD = "1", FB = "1", FW = "1";
+    std::string EZdrowy = "23", EPoobijany = "17", EPokaleczony = "11", EUmierajacy = "5";
+
+    // --- identity ---
+    std::string Eimie = "Anonim";
+    std::string ERasa = "Czysta postać";
+    std::string EProfesja;
+    bool CProfesja = false;
+    bool EProfesjaEnabled = false; // disabled shows in the button-face colour
+
+    // --- the window's private counters ---
+    int32_t PunktyCech = 0;
+    int32_t PozostaloCech = 0;
+    int32_t PunktyUm = 0;
+    int32_t BonusPW = 0;
+    int32_t IloscUm = 0;
+    bool BonusWrodzonych = false;
+    int32_t PunktyWrodzone = 0;
+
+private:
+    void TraitStep(int16_t NewValue, Direction direction);
+    void ShowPozostalo();
+    void PhysicalSums();
+    void MagicSums();
+    void BodyStats(int32_t udzwig);
+    void RunChanging(const SpinnerInfo& info, int16_t NewValue, Direction direction);
+    int32_t PM() const;
+    int32_t PW() const;
+};
+
+} // namespace zelmor
