@@ -1,0 +1,32 @@
+#pragma once
+
+#include "additional_info.h"
+#include "errors.h"
+#include "sheet.h"
+
+#include <string>
+#include <vector>
+
+namespace zelmor {
+
+// The report's lines in UTF-8, without line ends. When Error is set the
+// report stopped part way and Lines must not be used.
+struct ReportResult {
+    std::vector<std::string> Lines;
+    Failure Error;
+};
+
+// The character report: the sheet as its boxes show it, the notes while
+// CDolacz asks for them, and the date and time as already formatted. Changes
+// nothing; a counter box that holds no integer stops it.
+ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
+                           const std::string& time);
+
+struct ReportDateTime {
+    std::string Date, Time;
+};
+
+// The local clock, read once, in the user's short date and long time formats.
+ReportDateTime LocalDateTime();
+
+} // namespace zelmor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "errors.h"
+#include "print_layout.h"
+#include "sheet.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QPrinter;
+
+namespace zelmor {
+
+// The report file the save dialog proposes: name, "-", race, ".txt", as typed.
+QString ReportProposedName(const Sheet& sheet);
+
+// Adds the report lines after the last byte of the file, creating it when
+// missing: Windows-1250, CR LF after every line.
+Failure AppendReport(const QString& path, const std::vector<std::string>& lines);
+
+// What the window shows once the report has been added to the file.
+QString ReportAppendedMessage();
+
+// Where the report lands on the printer's pages: every line after a
+// five-space margin, in 10-point Courier New.
+PrintLayout ReportLayout(const QPrinter& printer, const std::vector<std::string>& lines);
+
+// One print job on the printer that draws ReportLayout.
+Failure PrintReport(QPrinter& printer, const std::vector<std::string>& lines);
+
+// Checked before the print dialog opens: printing needs a default printer.
+Failure CheckDefaultPrinter();
+
+} // namespace zelmor
