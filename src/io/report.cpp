@@ -152,8 +152,9 @@ void AddEntry(std::vector<std::string>& lines, std::string text, const Spinner& 
 ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
                            const std::string& time)
 {
-    // The three budget lines test the sign of their counter box, in line order;
-    // a box without an integer ends the report there, so nothing is returned.
+    // The three budget lines test the sign of their counter box, in line order.
+    // A box without an integer stops the report, and a stopped report is not
+    // written at all, so the boxes are read before any line is made.
     const std::array<const CounterBox*, 3> boxes{&sheet.EPozostalo, &sheet.EIloscU, &sheet.EUmiejetnosci};
     std::array<int32_t, 3> counters{};
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -213,7 +214,9 @@ ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const
 
     lines.emplace_back("Postać posiada także umiejętności: ");
     for (const SkillLine& skill : kSkills)
-        AddEntry(lines, std::string(skill.Label) + (skill.Name ? sheet.*skill.Name : std::string()) + std::string(skill.Separator),
+        AddEntry(lines,
+                 std::string(skill.Label) + (skill.Name ? sheet.*skill.Name : std::string()) +
+                     std::string(skill.Separator),
                  sheet.*skill.Level);
 
     if (info.CDolacz) {
