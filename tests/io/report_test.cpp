@@ -27,7 +27,7 @@ std::vector<std::string> Report(const Sheet& sheet, const AdditionalInfo& info)
     return result.Lines;
 }
 
-TEST(Report, WorkedExample)
+TEST(Report, HumanMercenary)
 {
     const std::vector<std::string> lines = Report(ExampleSheet(), ExampleInfo());
     EXPECT_EQ(lines.size(), 57u);
@@ -174,7 +174,7 @@ TEST(Report, EveryLanguageAndSkillInReportOrder)
     EXPECT_EQ(section, expected);
 }
 
-// A variation of the worked example: what to change on the sheet or in the
+// A variation of the example mercenary: what to change on the sheet or in the
 // notes, and how the example's report changes with it.
 struct Variation {
     const char* Name;
