@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test.
+# Installs what is missing, builds with warnings as errors and runs every test;
+# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan and runs every test there, failing on any sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,3 +11,13 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# Every report ends its process with an error: ASan and UBSan stop at the first
+# one, LeakSanitizer fails the exit. The build runs the test binaries too (test
+# discovery), so the options hold for it as well.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON -DZELMOR_SANITIZE=ON \
+    -DZELMOR_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
