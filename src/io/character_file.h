@@ -1,0 +1,39 @@
+#pragma once
+
+#include "additional_info.h"
+#include "errors.h"
+#include "sheet.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace zelmor {
+
+// The character file (.tmr): one value per line, Windows-1250, CR LF. Three
+// layouts, each a prefix of the next: 1.3 (310 lines), 1.4 (395 lines, adds
+// the forced-non-innate marks) and 1.4+ (adds Manewry, the notes and their
+// report check box), which is the one written.
+class CharacterFile {
+public:
+    // The name the save dialog proposes: the name, "-", the race and ".tmr",
+    // as they stand.
+    static QString ProposedName(const Sheet& sheet);
+
+    // The whole file for the character, in layout 1.4+.
+    static QByteArray Write(const Sheet& sheet, const AdditionalInfo& info);
+
+    // Writes the file through a temporary beside it, so that a failed save
+    // leaves the file that was there whole.
+    static Failure Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info);
+
+    // Reads a file in any layout and checks every line before anything is
+    // applied; on an error the sheet and the notes are left exactly as they
+    // were. On success the sheet is brought up to date as after a load.
+    static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
+
+    // Opens the file and reads it as Read does.
+    static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info);
+};
+
+} // namespace zelmor
