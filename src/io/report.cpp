@@ -233,12 +233,29 @@ ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const
     return {std::move(lines), std::nullopt};
 }
 
-ReportDateTime LocalDateTime()
+// The locale's long time format without its time-zone fields ("t"), which a
+// clock on a character sheet has no use for.
+QString TimeFormatWithoutZone(const QString& format)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return {locale.toString(now.date(), QLocale::ShortFormat).toStdString(),
-            locale.toString(now.time(), QLocale::LongFormat).toStdString()};
+    QString out;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u't' && !quoted)
+            continue;
+        out += c;
+    }
+    return out.trimmed();
 }
+
+ReportDateTime FormatDateTime(const QLocale& locale, const QDateTime& at)
+{
+    return {locale.toString(at.date(), QLocale::ShortFormat).toStdString(),
+            locale.toString(at.time(), TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)))
+                .toStdString()};
+}
+
+ReportDateTime LocalDateTime() { return FormatDateTime(QLocale::system(), QDateTime::currentDateTime()); }
 
 } // namespace zelmor

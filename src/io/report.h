@@ -4,6 +4,9 @@
 #include "errors.h"
 #include "sheet.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <string>
 #include <vector>
 
@@ -26,7 +29,10 @@ struct ReportDateTime {
     std::string Date, Time;
 };
 
-// The local clock, read once, in the user's short date and long time formats.
+// A moment in the locale's short date and long time formats, the time
+// without a time zone.
+ReportDateTime FormatDateTime(const QLocale& locale, const QDateTime& at);
+// The local clock, read once, in the user's formats.
 ReportDateTime LocalDateTime();
 
 } // namespace zelmor

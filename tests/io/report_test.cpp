@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <functional>
@@ -376,21 +377,29 @@ TEST(Report, FirstBadCounterInLineOrderIsReported)
     EXPECT_EQ(*result.Error, QStringLiteral("'trzy' is not a valid integer value"));
 }
 
-TEST(Report, LocalDateTimeUsesShortDateAndLongTime)
+struct DateTimeCase {
+    const char* locale;
+    const char* date;
+    const char* time;
+};
+
+void PrintTo(const DateTimeCase& c, std::ostream* os) { *os << c.locale; }
+
+class ReportDateTimeFormat : public ::testing::TestWithParam<DateTimeCase> {};
+
+TEST_P(ReportDateTimeFormat, ShortDateAndLongTimeWithoutZone)
 {
-    const QLocale locale = QLocale::system();
-    const QDateTime before = QDateTime::currentDateTime();
-    const ReportDateTime stamp = LocalDateTime();
-    const QDateTime after = QDateTime::currentDateTime();
-    const auto formatted = [&](const QDateTime& at) {
-        return std::pair{locale.toString(at.date(), QLocale::ShortFormat).toStdString(),
-                         locale.toString(at.time(), QLocale::LongFormat).toStdString()};
-    };
-    const std::pair got{stamp.Date, stamp.Time};
-    EXPECT_TRUE(got == formatted(before) || got == formatted(after)) << stamp.Date << " " << stamp.Time;
-    EXPECT_FALSE(stamp.Date.empty());
-    EXPECT_FALSE(stamp.Time.empty());
+    const QDateTime at(QDate(2004, 5, 17), QTime(21, 7, 45), QTimeZone(QByteArrayLiteral("Europe/Warsaw")));
+    const ReportDateTime stamp = FormatDateTime(QLocale(QString::fromLatin1(GetParam().locale)), at);
+    EXPECT_EQ(stamp.Date, GetParam().date);
+    EXPECT_EQ(stamp.Time, GetParam().time);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, ReportDateTimeFormat,
+                         ::testing::Values(DateTimeCase{"pl_PL", "17.05.2004", "21:07:45"},
+                                           DateTimeCase{"en_US", "5/17/04", "9:07:45 PM"},
+                                           DateTimeCase{"de_DE", "17.05.04", "21:07:45"}),
+                         [](const auto& info) { return std::string(info.param.locale); });
 
 } // namespace
 } // namespace zelmor
