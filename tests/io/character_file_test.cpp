@@ -821,18 +821,18 @@ struct IntegerCase {
 
 class Integer : public ::testing::TestWithParam<IntegerCase> {};
 
-TEST_P(Integer, BonusPWLine)
+TEST_P(Integer, PunktyCechLine)
 {
     const auto [text, value] = GetParam();
     FileLines lines = FreshLines();
-    LineOf(lines, 297) = text;
+    LineOf(lines, 299) = text;
     const Loaded loaded = ReadInto(Join(lines), {Sheet(), AdditionalInfo()});
     if (value) {
         ASSERT_EQ(loaded.failure, std::nullopt);
-        EXPECT_EQ(loaded.sheet.BonusPW, *value);
+        EXPECT_EQ(loaded.sheet.PunktyCech, *value);
     } else {
         EXPECT_EQ(loaded.failure, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(text)));
-        EXPECT_EQ(loaded.sheet.BonusPW, 0);
+        EXPECT_EQ(loaded.sheet.PunktyCech, 35);
     }
 }
 
