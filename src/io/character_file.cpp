@@ -17,6 +17,7 @@
 #include <variant>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelmor {
@@ -528,22 +529,40 @@ Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& 
 
 Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& info)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO chosen in the dialog cannot stall the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return FileErrorText(errno, path);
+    struct ::stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int err = S_ISDIR(status.st_mode) ? EISDIR : S_ISREG(status.st_mode) ? errno : 0;
+        ::close(fd);
+        if (err != 0)
+            return FileErrorText(err, path);
+        // A device or a pipe could feed the reader without end.
+        return QStringLiteral("'%1' nie jest zwykłym plikiem").arg(path);
+    }
+    const auto tooLarge = [&] {
+        ::close(fd);
+        return QStringLiteral("'%1' jest za duży na plik postaci").arg(path);
+    };
+    if (status.st_size > kMaxFileSize)
+        return tooLarge();
     QByteArray bytes;
     std::array<char, 1 << 16> buffer;
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n == 0)
             break;
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n < 0) {
             const int err = errno;
             ::close(fd);
             return FileErrorText(err, path);
         }
+        if (bytes.size() + n > kMaxFileSize) // the file grew while being read
+            return tooLarge();
         bytes.append(buffer.data(), n);
     }
     ::close(fd);

@@ -32,7 +32,11 @@ public:
     // were. On success the sheet is brought up to date as after a load.
     static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
 
-    // Opens the file and reads it as Read does.
+    // A character file is a few kilobytes; anything this large is not one,
+    // and reading it whole would only exhaust memory.
+    static constexpr qint64 kMaxFileSize = qint64{64} << 20;
+
+    // Opens a regular file of at most kMaxFileSize bytes and reads it as Read does.
     static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info);
 };
 

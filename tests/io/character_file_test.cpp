@@ -986,6 +986,53 @@ TEST_F(Load, FolderInPlaceOfTheFile)
     EXPECT_EQ(info, before.second);
 }
 
+struct NotACharacterFileCase {
+    const char* name;
+    std::function<QString(const QString& dir)> make; // creates the path, returns it
+    QString error;                                   // with %1 for the path
+};
+
+void PrintTo(const NotACharacterFileCase& c, std::ostream* os) { *os << c.name; }
+
+class NotACharacterFile : public ::testing::TestWithParam<NotACharacterFileCase> {};
+
+// None of these may hang or fill memory; each leaves the character as it was.
+TEST_P(NotACharacterFile, FailsAtOnceAndLeavesTheCharacter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = GetParam().make(dir.path());
+    auto [sheet, info] = Elf();
+    const auto before = std::pair(sheet, info);
+    EXPECT_EQ(CharacterFile::Load(path, sheet, info), GetParam().error.arg(path));
+    ExpectSameSheet(sheet, before.first);
+    EXPECT_EQ(info, before.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NotACharacterFile,
+    ::testing::Values(
+        NotACharacterFileCase{"Device", [](const QString&) { return QStringLiteral("/dev/zero"); },
+                              QStringLiteral("'%1' nie jest zwykłym plikiem")},
+        NotACharacterFileCase{"Fifo",
+                              [](const QString& dir) {
+                                  const QString path = dir + QStringLiteral("/fifo.tmr");
+                                  EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                  return path;
+                              },
+                              QStringLiteral("'%1' nie jest zwykłym plikiem")},
+        NotACharacterFileCase{"Huge",
+                              [](const QString& dir) {
+                                  // sparse: no disk is spent on it
+                                  const QString path = dir + QStringLiteral("/huge.tmr");
+                                  QFile file(path);
+                                  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                                  EXPECT_TRUE(file.resize(CharacterFile::kMaxFileSize + 1));
+                                  return path;
+                              },
+                              QStringLiteral("'%1' jest za duży na plik postaci")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Load, BadFileOnDisk)
 {
     const QString path = Path(QStringLiteral("postacie.tmr"));
