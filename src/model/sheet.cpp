@@ -131,6 +131,10 @@ const std::array<S::SlotInfo, 20> kSlots{{
 
 std::string Text(int32_t value) { return std::to_string(value); }
 
+// Counters are 32-bit and wrap like the machine integers they are: a loaded
+// character file may hold any 32-bit value, and no step may be undefined.
+void Add(int32_t& counter, int64_t delta) { counter = static_cast<int32_t>(counter + delta); }
+
 // A modifier or Żywotność read back from the box that shows it; the sheet's
 // rules only ever write integers there.
 int32_t Value(const std::string& box) { return BoxInteger(box).value_or(0); }
@@ -269,9 +273,9 @@ void Sheet::CProfesjaClick() { EProfesjaEnabled = CProfesja; }
 void Sheet::TraitStep(int16_t NewValue, Direction direction)
 {
     if (direction == Direction::Up)
-        PozostaloCech -= NewValue;
+        Add(PozostaloCech, -int64_t{NewValue});
     else if (direction == Direction::Down)
-        PozostaloCech += NewValue + 1;
+        Add(PozostaloCech, int64_t{NewValue} + 1);
 }
 
 void Sheet::ShowPozostalo() { SetText(&Sheet::EPozostalo, Text(PozostaloCech)); }
@@ -292,8 +296,8 @@ void Sheet::SIntelektChangingEx(const Spinner&, int16_t NewValue, Direction dire
     TraitStep(NewValue, direction);
     if (direction != Direction::None) {
         const int32_t delta = direction == Direction::Up ? 3 : -3;
-        PunktyUm += delta;
-        IloscUm += delta;
+        Add(PunktyUm, delta);
+        Add(IloscUm, delta);
         SetText(&Sheet::EIloscU, Text(IloscUm));
     }
     ShowPozostalo();
@@ -303,7 +307,7 @@ void Sheet::SWolaChangingEx(const Spinner&, int16_t NewValue, Direction directio
 {
     TraitStep(NewValue, direction);
     if (direction != Direction::None)
-        PunktyUm += direction == Direction::Up ? 3 : -3;
+        Add(PunktyUm, direction == Direction::Up ? 3 : -3);
     ShowPozostalo();
     if (direction != Direction::None)
         SetText(&Sheet::MMod, Text((NewValue + 1) / 2));
@@ -323,7 +327,7 @@ void Sheet::SPunktyChangingEx(const Spinner&, int16_t NewValue, Direction direct
 {
     if (direction != Direction::None) {
         PunktyCech = NewValue;
-        PozostaloCech += direction == Direction::Up ? 1 : -1;
+        Add(PozostaloCech, direction == Direction::Up ? 1 : -1);
     }
     ShowPozostalo();
 }
@@ -338,39 +342,39 @@ void Sheet::EPozostaloChange()
 
 void Sheet::SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction)
 {
-    const int32_t n = NewValue;
+    const int64_t n = NewValue;
     const bool eligible = BonusWrodzonych && Sender.Min != 0 && Sender.Tag == 0;
     if (direction == Direction::Up) {
         if (n == 1) {
-            --IloscUm;
+            Add(IloscUm, -1);
             SetText(&Sheet::EIloscU, Text(IloscUm));
         } else if (n >= 2) {
             if (eligible && PunktyWrodzone > 0) {
                 if (PunktyWrodzone > n) {
-                    PunktyWrodzone -= n;
+                    Add(PunktyWrodzone, -n);
                 } else {
-                    PunktyUm -= n - PunktyWrodzone;
+                    Add(PunktyUm, PunktyWrodzone - n);
                     PunktyWrodzone = 0;
                 }
             } else {
-                PunktyUm -= n;
+                Add(PunktyUm, -n);
             }
         }
     } else if (direction == Direction::Down) {
         if (n == 0) {
-            ++IloscUm;
+            Add(IloscUm, 1);
             SetText(&Sheet::EIloscU, Text(IloscUm));
         } else if (n >= 1) {
             if (eligible && PunktyWrodzone < 5) {
-                const int32_t room = 5 - PunktyWrodzone;
+                const int64_t room = 5 - int64_t{PunktyWrodzone};
                 if (room >= n + 1) {
-                    PunktyWrodzone += n + 1;
+                    Add(PunktyWrodzone, n + 1);
                 } else {
                     PunktyWrodzone = 5;
-                    PunktyUm += n + 1 - room;
+                    Add(PunktyUm, n + 1 - room);
                 }
             } else {
-                PunktyUm += n + 1;
+                Add(PunktyUm, n + 1);
             }
         }
     }
@@ -380,10 +384,8 @@ void Sheet::SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Directi
 
 void Sheet::SManewryChangingEx(const Spinner&, int16_t, Direction direction)
 {
-    if (direction == Direction::Up)
-        --PunktyUm;
-    else if (direction == Direction::Down)
-        ++PunktyUm;
+    if (direction != Direction::None)
+        Add(PunktyUm, direction == Direction::Up ? -1 : 1);
     SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
 }
 
@@ -408,7 +410,9 @@ int32_t Sheet::PW() const
 {
     const int32_t w = std::max({SWalkawrecz.Position, SWalkabronia.Position,
                                 SStrzelanie.Position, SRzucanie.Position});
-    return (w + SZwinnosc.Position + SKondycja.Position) * 2 + BonusPW;
+    int32_t pw = (w + SZwinnosc.Position + SKondycja.Position) * 2;
+    Add(pw, BonusPW);
+    return pw;
 }
 
 void Sheet::PhysicalSums()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace zelmor {
@@ -518,6 +519,30 @@ TEST(Derived, DefenceRecomputationFollowsModifierText)
     s.SetText(&S::MMod, "3");
     EXPECT_EQ(s.MC, "5");
     EXPECT_EQ(s.MM, "3");
+}
+
+TEST(Counters, WrapAtTheirThirtyTwoBits)
+{
+    constexpr int32_t kMax = INT32_MAX;
+    constexpr int32_t kMin = INT32_MIN;
+    Sheet s;
+    s.BonusPW = kMax;
+    s.FullRecomputation();
+    EXPECT_EQ(s.EPW, std::to_string(kMin + 3)); // (0 + 1 + 1) × 2 past the top
+    s.PozostaloCech = kMin;
+    s.UserStep(&S::SKondycja, Up);
+    EXPECT_EQ(s.PozostaloCech, kMax - 1);
+    s.PunktyUm = kMax;
+    s.UserStep(&S::SWola, Up);
+    EXPECT_EQ(s.PunktyUm, kMin + 2);
+    s.BonusWrodzonych = true;
+    s.PunktyWrodzone = kMin;
+    s.SUnik.Min = 1;
+    s.SUnik.Position = 2;
+    s.PunktyUm = 0;
+    s.UserStep(&S::SUnik, Down); // the pool has more room than any refund
+    EXPECT_EQ(s.PunktyWrodzone, kMin + 2);
+    EXPECT_EQ(s.PunktyUm, 0);
 }
 
 TEST(Profession, ClickFollowsTheCheckBox)
