@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     googletest libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
-    xvfb xauth openbox x11-utils xdotool x11-apps
+    xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
     fonts-liberation2 poppler-utils
     clang libclang-rt-14-dev
 )

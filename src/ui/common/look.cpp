@@ -1,0 +1,16 @@
+#include "look.h"
+
+namespace zelmor {
+
+QString ApplicationTitle() { return QStringLiteral("Tarvin: Mirolta - Zelmor"); }
+
+QFont SheetFont(bool bold)
+{
+    // Liberation Sans ships with the program's dependencies; Qt falls back to
+    // the nearest sans serif where it is missing.
+    QFont font(QStringLiteral("Liberation Sans"), 8, bold ? QFont::Bold : QFont::Normal);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace zelmor

@@ -1,0 +1,69 @@
+#include "info.h"
+
+#include "common/cp1250_input.h"
+#include "common/look.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zelmor {
+
+std::vector<std::string> MemoLines(const QString& text)
+{
+    std::vector<std::string> lines;
+    if (text.isEmpty())
+        return lines;
+    QStringList parts = text.split(u'\n');
+    if (text.endsWith(u'\n'))
+        parts.removeLast();
+    for (const QString& part : parts)
+        lines.push_back(part.toStdString());
+    return lines;
+}
+
+QString MemoText(const std::vector<std::string>& lines)
+{
+    QString text;
+    for (const std::string& line : lines)
+        text += QString::fromStdString(line) + u'\n';
+    return text;
+}
+
+TFInfo::TFInfo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
+      MInfo_(new QPlainTextEdit(this)),
+      CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      Button1_(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("FInfo"));
+    setWindowTitle(QStringLiteral("Dodatkowe Informacje"));
+    setFont(SheetFont());
+    setFixedSize(325, 227);
+
+    MInfo_->setObjectName(QStringLiteral("MInfo"));
+    MInfo_->setGeometry(0, 0, 325, 177);
+    MInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    KeepCp1250(*MInfo_);
+
+    CDolacz_->setObjectName(QStringLiteral("CDolacz"));
+    CDolacz_->setGeometry(32, 195, 185, 17);
+
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(224, 192, 75, 25);
+    connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+AdditionalInfo TFInfo::Info() const
+{
+    return {MemoLines(MInfo_->toPlainText()), CDolacz_->isChecked()};
+}
+
+void TFInfo::SetInfo(const AdditionalInfo& info)
+{
+    MInfo_->setPlainText(MemoText(info.MInfo));
+    CDolacz_->setChecked(info.CDolacz);
+}
+
+} // namespace zelmor

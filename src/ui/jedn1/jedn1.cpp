@@ -1,0 +1,713 @@
+#include "jedn1.h"
+
+#include "character_file.h"
+#include "common/cp1250_input.h"
+#include "common/look.h"
+#include "info/info.h"
+#include "jedn1/glyphs.h"
+#include "jedn1/updown.h"
+#include "oprog/oprog.h"
+#include "race.h"
+#include "rasa/rasa.h"
+#include "report.h"
+#include "report_output.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace zelmor {
+
+namespace {
+
+// --- the sheet's layout: one row per control or spinner row ---
+
+enum class Kind : uint8_t {
+    Row,     // caption (right-aligned against the box), value box, spinner
+    Slot,    // name edit, value box, spinner
+    Caption, // a plain label at its top left corner
+    Right,   // a label right-aligned against x, centred on the row y..y+h
+    Edit,    // an edit box the user types into
+    Box,     // a read-only box that shows a derived value
+    Counter, // a read-only box that shows a counter, red while negative
+    Flag,    // a label the sheet shows and hides
+    Check,   // CProfesja
+    Button,  // a push button, with a caption or a glyph or both
+    Picture, // the emblem
+};
+
+struct Place {
+    Kind kind;
+    const char* name;     // the control's objectName (Row, Slot: the spinner)
+    const char16_t* text; // caption
+    QRect rect;           // Row, Slot: the value box; Right: x is the right edge
+    bool bold = false;
+    const char* box = nullptr;   // Row, Slot: the value box
+    const char* label = nullptr; // Row: the caption label; Slot: the name edit
+    const char* label2 = nullptr; // Row: the caption's second line
+    const char16_t* text2 = nullptr;
+    std::string Sheet::*member = nullptr;
+    CounterBox Sheet::*counter = nullptr;
+    Label Sheet::*flag = nullptr;
+    void (Ttarvin1::*click)() = nullptr;
+    QPixmap (*glyph)() = nullptr;
+};
+
+// Value box x of each column of the two trait bands; the spinner follows.
+constexpr int U1 = 94, U2 = 228, U3 = 374, U4 = 532;
+constexpr int L1 = 96, L2 = 230, L3 = 376;
+constexpr int kBoxWidth = 15, kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20,
+              kEditHeight = 21;
+
+Place Skill(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
+{
+    Place p{Kind::Row, s, text, {x, y, kBoxWidth, kRowHeight}};
+    p.box = t;
+    p.label = l;
+    return p;
+}
+
+Place Trait(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
+{
+    Place p = Skill(s, t, l, text, x, y);
+    p.bold = true;
+    return p;
+}
+
+Place Skill2(const char* s, const char* t, const char* l, const char16_t* text, const char* l2,
+             const char16_t* text2, int x, int y)
+{
+    Place p = Skill(s, t, l, text, x, y);
+    p.label2 = l2;
+    p.text2 = text2;
+    return p;
+}
+
+Place Slot(const char* s, const char* t, const char* e, int x, int width, int y)
+{
+    Place p{Kind::Slot, s, nullptr, {x, y, width, kSlotHeight}};
+    p.box = t;
+    p.label = e;
+    return p;
+}
+
+Place Caption(const char* name, const char16_t* text, int x, int y, bool bold = false)
+{
+    Place p{Kind::Caption, name, text, {x, y, 0, 0}};
+    p.bold = bold;
+    return p;
+}
+
+Place Right(const char* name, const char16_t* text, int right, int y, int h = kEditHeight)
+{
+    return {Kind::Right, name, text, {right, y, 0, h}};
+}
+
+Place Edit(const char* name, std::string Sheet::*member, QRect rect)
+{
+    Place p{Kind::Edit, name, nullptr, rect};
+    p.member = member;
+    return p;
+}
+
+Place Box(const char* name, std::string Sheet::*member, QRect rect)
+{
+    Place p{Kind::Box, name, nullptr, rect};
+    p.member = member;
+    return p;
+}
+
+Place Counter(const char* name, CounterBox Sheet::*member, QRect rect)
+{
+    Place p{Kind::Counter, name, nullptr, rect};
+    p.counter = member;
+    return p;
+}
+
+Place Flag(const char* name, Label Sheet::*member, int x, int y)
+{
+    Place p{Kind::Flag, name, nullptr, {x, y, 0, 0}};
+    p.flag = member;
+    return p;
+}
+
+Place Button(const char* name, const char16_t* text, QRect rect, void (Ttarvin1::*click)(),
+             QPixmap (*glyph)() = nullptr)
+{
+    Place p{Kind::Button, name, text, rect};
+    p.click = click;
+    p.glyph = glyph;
+    return p;
+}
+
+using S = Sheet;
+using T = Ttarvin1;
+
+const std::vector<Place>& Layout()
+{
+    static const std::vector<Place> layout{
+        // Upper trait band, column 1.
+        Trait("SKondycja", "TKondycja", "LKondycja", u"Kondycja", U1, 12),
+        Skill("SPlywanie", "TPlywanie", "LPlywanie", u"Pływanie", U1, 28),
+        Skill("SWigor", "TWigor", "LWigor", u"Wigor", U1, 44),
+        Trait("SPoruszanie", "TPoruszanie", "LPoruszanie", u"Poruszanie", U1, 77),
+        Trait("SSila", "TSila", "LSila", u"Siła", U1, 110),
+        Skill("SGornictwo", "TGornictwo", "LGornitwo", u"Górnictwo", U1, 126),
+        Trait("SZmysly", "TZmysly", "LZmysly", u"Zmysły", U1, 158),
+        Skill2("SCzytzruchuwarg", "TCzytzruchuwarg", "LCzytzruchuwarg", u"Czytanie z ruchu",
+               "LCzytzruchuwarg2", u"warg", U1, 174),
+        // Column 2: the rest of Zmysły.
+        Skill("SEmpatia", "TEmpatia", "LEmpatia", u"Empatia", U2, 16),
+        Skill("SNasluchiwanie", "TNasluchiwanie", "LNasluchiwanie", u"Nasłuchiwanie", U2, 32),
+        Skill("SPolowanie", "TPolowanie", "LPolowanie", u"Polowanie", U2, 48),
+        Skill("SPrzeszukiwanie", "TPrzeszukiwanie", "LPrzeszukiwanie", u"Przeszukiwanie", U2, 64),
+        Skill("SRzucanie", "TRzucanie", "LRzucanie", u"Rzucanie", U2, 80),
+        Skill("SSposzczeg", "TSzposzczeg", "LSposzczeg", u"Sposztrzegawczość", U2, 96),
+        Skill("SStrzelanie", "TStrzelanie", "LStrzelanie", u"Strzelanie", U2, 112),
+        Skill("STortury", "TTortury", "LTortury", u"Tortury", U2, 128),
+        Skill("STropienie", "TTropienie", "LabelTropienie", u"Tropienie", U2, 144),
+        Skill("SUnik", "TUnik", "LUnik", u"Unik", U2, 160),
+        Skill2("SWidzwciem", "TWidzwciem", "LWidz", u"Widzenie w", "LCiemnosc", u"ciemnościach",
+               U2, 176),
+        // Column 3: Zręczność.
+        Trait("SZrecznosc", "TZrecznosc", "LZrecznosc", u"Zręczność", U3, 15),
+        Skill("SCharaktryzacja", "LCharaktryzacja", "LCharakteryzacja", u"Charakteryzacja", U3, 36),
+        Skill("SFalszowanie", "TFalszowanie", "LFalszowanie", u"Fałszowanie", U3, 52),
+        Skill("SModlitwy", "TModlitwy", "LModlitwy", u"Modlitwy", U3, 68),
+        Skill("SMagia", "TMagia", "LMagia", u"Magia", U3, 84),
+        Skill("SRzezanie", "TRzezanie", "LRzezanie", u"Rzezanie mieszków", U3, 100),
+        Skill2("SUnieszkod", "TUnieszkod", "LUnieszkodliwianie", u"Unieszkodliwianie", "Lpulapek",
+               u"pułapek", U3, 120),
+        Skill("SWalkabronia", "TWalkabronia", "LWalkabronia", u"Walka bronią", U3, 148),
+        Skill("SWalkawrecz", "TWalkawrecz", "Lwalkawrecz", u"Walka wręcz", U3, 164),
+        Skill("SWlamywanie", "TWlamywanie", "LWlamywanie", u"Włamywanie", U3, 180),
+        // Column 4: the last of Zręczność, Zwinność, Manewry.
+        Skill("SZnaki", "TZnaki", "LZnaki", u"Znaki tarvinskie", U4, 16),
+        Trait("SZwinnosc", "TZwinnosc", "LZwinnosc", u"Zwinność", U4, 41),
+        Skill("SAkrobatyka", "TAkrobatyka", "LAkrobatyka", u"Akrobatyka", U4, 57),
+        Skill("SGibkosc", "TGibkosc", "LGibkosc", u"Gibkość", U4, 73),
+        Skill("SJezdziectwo", "TJezdziectwo", "LJezdziectwo", u"Jeździectwo", U4, 89),
+        Skill("SPowozenie", "TPowozenie", "LPowozenie", u"Powożenie", U4, 105),
+        Skill("SRyboustwo", "TRyboustwo", "LRyboustwo", u"Rybołóstwo", U4, 121),
+        Skill("SSkradanie", "TSkradanie", "LSkradanie", u"Skradanie", U4, 137),
+        Skill("SWspinaczka", "TWspinaczka", "LWspinaczka", u"Wspinaczka", U4, 153),
+        [] {
+            Place p = Trait("SManewry", "MaskEdit2", "Label63", u"Manewry", 523, 185);
+            p.rect.setWidth(26);
+            return p;
+        }(),
+
+        // Lower trait band, column 1: Intelekt with the two language blocks.
+        Trait("SIntelekt", "TIntelekt", "Lintelekt", u"Intelekt", L1, 224),
+        Skill("SAlchemia", "TAlchemia", "LAlchemia", u"Alchemia", L1, 240),
+        Skill("SAstrologia", "TAstrologia", "LAstrologia", u"Astrologia", L1, 256),
+        Skill("SCwaniactwo", "TCwaniactwo", "LCwaniactwo", u"Cwaniactwo", L1, 272),
+        Caption("Label5", u"Czytanie", 12, 300),
+        Caption("Label6", u"i pisanie", 12, 313),
+        Skill("SCwsp", "TCwsp", "Label7", u"wsp.", L1, 289),
+        Skill("SCelf", "TCelf", "Label8", u"star.", L1, 305),
+        Skill("SCkras", "TCkras", "Label9", u"ojcz.", L1, 321),
+        Skill("SEkonomia", "TEkonomia", "Label10", u"Ekonomia", L1, 341),
+        Skill("SGeografia", "EGeografia", "LGeografia", u"Geografia", L1, 357),
+        Caption("Label12", u"Języki", 12, 396),
+        Skill("SJwsp", "TJwsp", "Label14", u"wsp.", L1, 379),
+        Skill("SJelf", "TJelf", "Label15", u"star.", L1, 395),
+        Skill("SJkras", "TJkras", "Label16", u"ojcz.", L1, 411),
+        // Column 2: the rest of Intelekt, Ogłada.
+        Skill("SHazard", "THazard", "Label11", u"Hazard", L2, 234),
+        Skill("SPrzetrwanie", "TPrzetrwanie", "Label13", u"Przetrwanie", L2, 250),
+        Skill("SSzacowanie", "TSzacowanie", "Label17", u"Szacowanie", L2, 266),
+        Skill("STaktyka", "TTaktyka", "Label18", u"Taktyka", L2, 282),
+        Skill("SUzdrawianie", "TUzdrawianie", "Label19", u"Uzdrawianie", L2, 298),
+        Skill("SZbieranieinf", "TZbieranieinf", "Label21", u"Zbieranie informacjii", L2, 314),
+        Skill("SZeglarstwo", "TZeglarstwo", "Label22", u"Żeglarstwo", L2, 330),
+        Trait("SOglada", "TOglada", "Label23", u"Ogłada", L2, 362),
+        Skill("SDowodzenie", "TDowodzenie", "Label24", u"Dowodzenie", L2, 378),
+        Skill("SDyplomacja", "TDyplomacja", "Label25", u"Dyplomacja", L2, 394),
+        Skill("SEtykieta", "TEtykieta", "Label26", u"Etykieta", L2, 410),
+        // Column 3: the rest of Ogłada, Wola.
+        Skill("SPrzemiawianie", "TPrzemiawianie", "Label27", u"Przemiawianie", L3, 223),
+        Skill("SRozmawianie", "TRozmawianie", "Label4", u"Rozmawianie", L3, 239),
+        Skill("SZastraszanie", "TZastraszanie", "Label28", u"Zastraszanie", L3, 255),
+        Trait("SWola", "TWola", "Label29", u"Wola", L3, 287),
+        Skill("SDociekliwosc", "TDociekliwosc", "Label30", u"Dociekliwość", L3, 303),
+        Skill("SKoncentracja", "MaskEdit24", "Label31", u"Koncentracja", L3, 319),
+        Skill("SKupiectwo", "TKupiectwo", "Label32", u"Kupiectwo", L3, 335),
+        Skill("SPrzekupstwo", "TPrzekupstwo", "Label33", u"Przekupstwo", L3, 351),
+        Skill("SPrzenikliwosc", "TPrzenikliwosc", "Label34", u"Przenikliwość", L3, 367),
+        Skill("SSzelmostwo", "TSzelmostwo", "Label35", u"Szelmostwo", L3, 383),
+        Skill("SZimna", "TZimna", "Label36", u"Zimna krew", L3, 399),
+
+        // The Własne group right of Wola, the other four slot groups below.
+        Caption("Label59", u"Własne umiejętności", 446, 224),
+        Slot("SWlasna1", "TWlasna1", "EWlasna1", 432, 98, 240),
+        Slot("SWlasna2", "TWlasna2", "EWlasna2", 432, 98, 261),
+        Slot("SWlasna3", "TWlasna3", "EWlasna3", 432, 98, 282),
+        Slot("SWlasna4", "TWlasna4", "EWlasna4", 432, 98, 303),
+        Caption("Label20", u"Wiedza o ...", 6, 448),
+        Caption("Label52", u"Rzemiosło", 109, 448),
+        Caption("Label53", u"Sztuka", 213, 448),
+        Caption("Label54", u"Występy", 317, 448),
+        Slot("SWiedza1", "TWiedza1", "EWiedza1", 4, 65, 464),
+        Slot("SWiedza2", "TWiedza2", "EWiedza2", 4, 65, 485),
+        Slot("SWiedza3", "TWiedza3", "EWiedza3", 4, 65, 506),
+        Slot("SWiedza4", "TWiedza4", "EWiedza4", 4, 65, 527),
+        Slot("SRzemioslo1", "TRzemioslo1", "ERzemioslo1", 107, 65, 464),
+        Slot("SRzemioslo2", "TRzemioslo2", "ERzemioslo2", 107, 65, 485),
+        Slot("SRzemioslo3", "TRzemioslo3", "ERzemioslo3", 107, 65, 506),
+        Slot("SRzemioslo4", "TRzemioslo4", "ERzemioslo4", 107, 65, 527),
+        Slot("SSztuka1", "TSztuka1", "ESztuka1", 211, 65, 464),
+        Slot("SSztuka2", "TSztuka2", "ESztuka2", 211, 65, 485),
+        Slot("SSztuka3", "TSztuka3", "ESztuka3", 211, 65, 506),
+        Slot("SSztuka4", "TSztuka4", "ESztuka4", 211, 65, 527),
+        Slot("SWystepy1", "TWystepy1", "EWystepy1", 315, 65, 464),
+        Slot("SWystepy2", "TWystepy2", "EWystepy2", 315, 65, 485),
+        Slot("SWystepy3", "TWystepy3", "EWystepy3", 315, 65, 506),
+        Slot("SWystepy4", "TWystepy4", "EWystepy4", 315, 65, 527),
+        {Kind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
+
+        // Right panel: derived statistics.
+        Right("Label37", u"PM", 656, 15),
+        Box("EPM", &S::EPM, {659, 15, 25, kEditHeight}),
+        Right("Label38", u"PW", 656, 39),
+        Box("EPW", &S::EPW, {659, 39, 25, kEditHeight}),
+        Right("Label39", u"Żywotność", 656, 63),
+        Box("EZyw", &S::EZyw, {659, 63, 25, kEditHeight}),
+        Right("Label40", u"Udźwig", 656, 87),
+        Box("Eudzw", &S::Eudzw, {659, 87, 25, kEditHeight}),
+        Right("Label41", u"Udźwig max", 656, 111),
+        Box("Eudzwm", &S::Eudzwm, {659, 111, 25, kEditHeight}),
+        Right("Label42", u"Szyb. marszu", 656, 135),
+        Box("Eszm", &S::Eszm, {659, 135, 25, kEditHeight}),
+        Caption("Label50", u"[km]", 687, 139),
+        Right("Label43", u"Szyb. w walce", 656, 159),
+        Box("Eszybw", &S::Eszybw, {659, 159, 25, kEditHeight}),
+        // Right of this box stand the wound stages, so the unit goes below it.
+        Caption("Label51", u"[m]", 664, 181),
+        // Defences.
+        Caption("Label44", u"Obrona", 712, 14, true),
+        Caption("Label46", u"Magiczna", 713, 35),
+        Caption("Label47", u"Mod", 701, 52),
+        Caption("Label48", u"C/M/Z", 733, 52),
+        Box("MMod", &S::MMod, {701, 66, 18, kEditHeight}),
+        Box("MC", &S::MC, {726, 66, 18, kEditHeight}),
+        Box("MM", &S::MM, {745, 66, 18, kEditHeight}),
+        Box("MZ", &S::MZ, {763, 66, 18, kEditHeight}),
+        Box("FMod", &S::FMod, {701, 90, 18, kEditHeight}),
+        Box("FD", &S::FD, {726, 90, 18, kEditHeight}),
+        Box("FB", &S::FB, {745, 90, 18, kEditHeight}),
+        Box("FW", &S::FW, {763, 90, 18, kEditHeight}),
+        Caption("Label57", u"Mod", 701, 112),
+        Caption("Label49", u"D/B/W", 733, 112),
+        Caption("Label45", u"Fizyczna", 716, 130),
+        // Wound stages.
+        Caption("Label60", u"Stadia żyw.", 710, 150, true),
+        Box("EUmierajacy", &S::EUmierajacy, {692, 165, 22, kEditHeight}),
+        Box("EPokaleczony", &S::EPokaleczony, {715, 165, 22, kEditHeight}),
+        Box("EPoobijany", &S::EPoobijany, {738, 165, 22, kEditHeight}),
+        Box("EZdrowy", &S::EZdrowy, {761, 165, 22, kEditHeight}),
+        Caption("Label62", u"Zdr/Poob/Pok/Umier", 688, 189),
+
+        // Budgets: trait points, then skill points and picks.
+        Caption("Label1", u"Punkty", 649, 225),
+        [] {
+            Place p{Kind::Row, "SPunkty", nullptr, {649, 240, 24, kEditHeight}};
+            p.box = "EPunkty";
+            return p;
+        }(),
+        Caption("Label2", u"Pozostało", 710, 223),
+        Counter("EPozostalo", &S::EPozostalo, {710, 238, 33, kEditHeight}),
+        Caption("um", u"Umiejętnośći", 669, 302),
+        // The heading sits right over the two boxes, so their captions stand
+        // before them on the row.
+        Right("Label58", u"Ilość", 644, 318),
+        Counter("EIloscU", &S::EIloscU, {647, 318, 21, kEditHeight}),
+        Right("Label3", u"Punkty", 708, 318),
+        Counter("EUmiejetnosci", &S::EUmiejetnosci, {711, 318, 33, kEditHeight}),
+        Flag("Lplus", &S::Lplus, 754, 320),
+        Flag("LPunc", &S::LPunc, 763, 321),
+
+        // Identity.
+        Right("Label55", u"Imię:", 631, 365),
+        Edit("Eimie", &S::Eimie, {634, 365, 121, kEditHeight}),
+        Right("Label56", u"Rasa:", 631, 389),
+        Edit("ERasa", &S::ERasa, {634, 389, 121, kEditHeight}),
+        Right("Label61", u"Profesja:", 631, 413),
+        Edit("EProfesja", &S::EProfesja, {634, 413, 121, kEditHeight}),
+        {Kind::Check, "CProfesja", nullptr, {760, 416, 0, 0}},
+
+        // Buttons.
+        Button("Binfo", u"Info", {600, 456, 57, 25}, &T::BinfoClick),
+        Button("BSave", u"Zapisz", {664, 456, 49, 25}, &T::BSaveClick),
+        Button("BLoad", u"Wczytaj", {720, 456, 57, 25}, &T::BLoadClick),
+        Button("BitBtn1", u"Ustaw rasę / Resetuj Postać", {600, 487, 177, 25}, &T::BitBtn1Click,
+               &NewPageGlyph),
+        Button("Boprog", u"O programie...", {600, 519, 75, 25}, &T::BoprogClick),
+        Button("GDrukuj", nullptr, {716, 519, 25, 25}, &T::GDrukujClick, &PrinterGlyph),
+        Button("Gzapisz", nullptr, {751, 519, 25, 25}, &T::GzapiszClick, &FloppyGlyph),
+    };
+    return layout;
+}
+
+// The bevel lines that split the sheet into its regions.
+const QLine kDividers[] = {
+    {8, 208, 785, 208},
+    {576, 3, 576, 545},
+    {416, 352, 781, 352},
+    {416, 352, 416, 545},
+};
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+// The file dialogs show their captions exactly as given and match their
+// patterns in either letter case; the pattern in parentheses is kept out of
+// sight.
+void SetUpFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
+                     const QString& suffix, const QString& caption, const QString& pattern)
+{
+    dialog.setObjectName(Name(name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter(caption + QStringLiteral(" (") + pattern + u')');
+}
+
+} // namespace
+
+Ttarvin1::Ttarvin1()
+    : Exec([](QDialog& dialog) { return dialog.exec(); }), DSave_(new QFileDialog(this)),
+      DLoad_(new QFileDialog(this)), DZapisz_(new QFileDialog(this)),
+      DDrukuj_(new QPrintDialog(&printer_, this)), lastLoad_(QStringLiteral("postacie.tmr"))
+{
+    setObjectName(QStringLiteral("tarvin1"));
+    setWindowTitle(ApplicationTitle());
+    setFont(SheetFont());
+    setGeometry(200, 100, 582, 448);
+
+    SetUpFileDialog(*DSave_, "DSave", QFileDialog::AcceptSave, QStringLiteral("tmr"),
+                    QStringLiteral("Pliki programu (*.tmr)"), QStringLiteral("*.TMR"));
+    SetUpFileDialog(*DLoad_, "DLoad", QFileDialog::AcceptOpen, QStringLiteral("tmr"),
+                    QStringLiteral("PLiki programu [*.tmr]"), QStringLiteral("*.TMR"));
+    SetUpFileDialog(*DZapisz_, "DZapisz", QFileDialog::AcceptSave, QStringLiteral("txt"),
+                    QStringLiteral("Pliki textowe (*.txt)"), QStringLiteral("*.TXT"));
+    DDrukuj_->setObjectName(QStringLiteral("DDrukuj"));
+    DDrukuj_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+
+    Build();
+    Refresh();
+}
+
+Ttarvin1::~Ttarvin1() = default;
+
+void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
+{
+    Foprog_ = &foprog;
+    Frasa_ = &frasa;
+    FInfo_ = &finfo;
+    Refresh();
+}
+
+QLabel* Ttarvin1::AddLabel(const char* name, const QString& text, bool bold)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(Name(name));
+    if (bold)
+        label->setFont(SheetFont(true));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* Ttarvin1::AddBox(const char* name, QRect geometry, bool readOnly)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(Name(name));
+    box->setGeometry(geometry);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+void Ttarvin1::AddSpinner(const char* name, const char* boxName, QRect boxGeometry, int spinnerX)
+{
+    QLineEdit* box = AddBox(boxName, boxGeometry, true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setMaxLength(boxGeometry.width() > kBoxWidth ? 2 : 1);
+
+    const Sheet::SpinnerInfo* info = Sheet::Find(name);
+    Q_ASSERT(info);
+    auto* updown = new UpDown(this);
+    updown->setObjectName(Name(name));
+    updown->setGeometry(spinnerX, boxGeometry.y(), kSpinnerWidth, boxGeometry.height());
+    updown->setBuddy(box);
+    const auto member = info->Member;
+    connect(updown, &UpDown::step, this, [this, member](Direction d) { Step(member, d); });
+    connect(updown, &UpDown::mouseReleased, this, [this, member] { Release(member); });
+    spinners_.push_back({member, box});
+}
+
+void Ttarvin1::AddText(std::string Sheet::*member, QLineEdit* box, bool typed)
+{
+    texts_.push_back({member, box});
+    if (!typed)
+        return;
+    box->setValidator(new Cp1250Validator(box));
+    connect(box, &QLineEdit::textEdited, this, [this, member](const QString& text) {
+        sheet_.SetText(member, text.toStdString());
+        Refresh();
+    });
+}
+
+void Ttarvin1::Build()
+{
+    for (const Place& p : Layout()) {
+        switch (p.kind) {
+        case Kind::Row: {
+            AddSpinner(p.name, p.box, p.rect, p.rect.right() + 1);
+            if (!p.label)
+                break;
+            // The caption ends just left of the box; a second line goes below.
+            const int right = p.rect.x() - 3;
+            QLabel* first = AddLabel(p.label, Text(p.text), p.bold);
+            if (!p.label2) {
+                first->move(right - first->width(), p.rect.y() + (p.rect.height() - first->height()) / 2);
+                break;
+            }
+            QLabel* second = AddLabel(p.label2, Text(p.text2), p.bold);
+            first->move(right - first->width(), p.rect.y() - 1);
+            second->move(right - second->width(), first->y() + first->height());
+            break;
+        }
+        case Kind::Slot: {
+            QLineEdit* name = AddBox(p.label, p.rect, false);
+            const Sheet::SpinnerInfo* info = Sheet::Find(p.name);
+            for (const Sheet::SlotInfo& slot : Sheet::Slots())
+                if (slot.Level == info->Member)
+                    AddText(slot.Name, name, true);
+            const QRect box(p.rect.right() + 2, p.rect.y(), kBoxWidth, p.rect.height());
+            AddSpinner(p.name, p.box, box, box.right() + 1);
+            break;
+        }
+        case Kind::Caption:
+            AddLabel(p.name, Text(p.text), p.bold)->move(p.rect.topLeft());
+            break;
+        case Kind::Right: {
+            QLabel* label = AddLabel(p.name, Text(p.text), p.bold);
+            label->move(p.rect.x() - label->width(), p.rect.y() + (p.rect.height() - label->height()) / 2);
+            break;
+        }
+        case Kind::Edit:
+            AddText(p.member, AddBox(p.name, p.rect, false), true);
+            break;
+        case Kind::Box:
+            AddText(p.member, AddBox(p.name, p.rect, true), false);
+            break;
+        case Kind::Counter:
+            counters_.push_back({p.counter, AddBox(p.name, p.rect, true)});
+            break;
+        case Kind::Flag: {
+            QLabel* label = AddLabel(p.name, QString(), false);
+            label->move(p.rect.topLeft());
+            labels_.push_back({p.flag, label});
+            break;
+        }
+        case Kind::Check:
+            CProfesja_ = new QCheckBox(this);
+            CProfesja_->setObjectName(Name(p.name));
+            CProfesja_->move(p.rect.topLeft());
+            CProfesja_->adjustSize();
+            CProfesja_->installEventFilter(this);
+            connect(CProfesja_, &QCheckBox::clicked, this, &Ttarvin1::CProfesjaClick);
+            break;
+        case Kind::Button: {
+            auto* button = new QPushButton(Text(p.text), this);
+            button->setObjectName(Name(p.name));
+            button->setGeometry(p.rect);
+            if (p.glyph)
+                button->setIcon(QIcon(p.glyph()));
+            connect(button, &QPushButton::clicked, this, p.click);
+            break;
+        }
+        case Kind::Picture: {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(Name(p.name));
+            picture->setGeometry(p.rect);
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setPixmap(Emblem(p.rect.size()));
+            break;
+        }
+        }
+    }
+    EProfesja_ = findChild<QLineEdit*>(QStringLiteral("EProfesja"));
+    // Locked, the profession box takes the colour of the window's buttons.
+    QPalette pal = EProfesja_->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Button));
+    EProfesja_->setPalette(pal);
+}
+
+void Ttarvin1::Refresh()
+{
+    const auto show = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text)
+            box->setText(text);
+    };
+    for (const SpinnerControl& c : spinners_)
+        show(c.box, QString::number((sheet_.*c.member).Position));
+    for (const TextControl& c : texts_)
+        show(c.box, QString::fromStdString(sheet_.*c.member));
+    for (const CounterControl& c : counters_) {
+        const CounterBox& counter = sheet_.*c.member;
+        show(c.box, QString::fromStdString(counter.Text));
+        QPalette pal = c.box->palette();
+        pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
+        c.box->setPalette(pal);
+    }
+    for (const LabelControl& c : labels_) {
+        const Label& label = sheet_.*c.member;
+        c.label->setText(QString::fromStdString(label.Caption));
+        c.label->adjustSize();
+        c.label->setVisible(label.Visible);
+    }
+    CProfesja_->setChecked(sheet_.CProfesja);
+    EProfesja_->setEnabled(sheet_.EProfesjaEnabled);
+    if (FInfo_ && FInfo_->Info() != info_)
+        FInfo_->SetInfo(info_);
+}
+
+void Ttarvin1::Step(Spinner Sheet::*member, Direction direction)
+{
+    sheet_.UserStep(member, direction);
+    Refresh();
+}
+
+void Ttarvin1::Release(Spinner Sheet::*member)
+{
+    sheet_.MouseUp(member);
+    Refresh();
+}
+
+void Ttarvin1::CProfesjaClick()
+{
+    sheet_.CProfesja = CProfesja_->isChecked();
+    sheet_.CProfesjaClick();
+    Refresh();
+}
+
+bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CProfesja_ && event->type() == QEvent::FocusOut)
+        CProfesjaClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Ttarvin1::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (const QLine& line : kDividers) {
+        // A sunken bevel: a shadow line with a highlight beside it.
+        const QPoint offset = line.dx() ? QPoint(0, 1) : QPoint(1, 0);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(line);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(line.translated(offset));
+    }
+}
+
+void Ttarvin1::BoprogClick() { Exec(*Foprog_); }
+
+void Ttarvin1::BinfoClick()
+{
+    Exec(*FInfo_);
+    info_ = FInfo_->Info();
+}
+
+void Ttarvin1::BitBtn1Click()
+{
+    if (Exec(*Frasa_) != QDialog::Accepted)
+        return;
+    RaceChoice choice = Frasa_->Choice();
+    ResetCharacter(sheet_, info_, choice);
+    Frasa_->SetChoice(choice);
+    Refresh();
+}
+
+std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& proposed)
+{
+    dialog.selectFile(proposed);
+    if (Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedFiles().value(0);
+}
+
+void Ttarvin1::BSaveClick()
+{
+    const std::optional<QString> path = ChooseFile(*DSave_, CharacterFile::ProposedName(sheet_));
+    if (!path)
+        return;
+    if (const Failure failure = CharacterFile::Save(*path, sheet_, info_))
+        ReportError(*failure);
+}
+
+void Ttarvin1::BLoadClick()
+{
+    const std::optional<QString> path = ChooseFile(*DLoad_, lastLoad_);
+    if (!path)
+        return;
+    lastLoad_ = *path;
+    const Failure failure = CharacterFile::Load(*path, sheet_, info_);
+    Refresh();
+    if (failure)
+        ReportError(*failure);
+}
+
+void Ttarvin1::GzapiszClick()
+{
+    const std::optional<QString> path = ChooseFile(*DZapisz_, ReportProposedName(sheet_));
+    if (!path)
+        return;
+    const ReportDateTime now = LocalDateTime();
+    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error)
+        return ReportError(*report.Error);
+    if (const Failure failure = AppendReport(*path, report.Lines))
+        return ReportError(*failure);
+    ShowMessage(ReportAppendedMessage());
+}
+
+void Ttarvin1::GDrukujClick()
+{
+    if (const Failure failure = CheckDefaultPrinter())
+        return ReportError(*failure);
+    if (Exec(*DDrukuj_) != QDialog::Accepted)
+        return;
+    const ReportDateTime now = LocalDateTime();
+    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error)
+        return ReportError(*report.Error);
+    if (const Failure failure = PrintReport(printer_, report.Lines))
+        ReportError(*failure);
+}
+
+void Ttarvin1::ReportError(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text + u'.', QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    Exec(box);
+}
+
+void Ttarvin1::ShowMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Message"));
+    Exec(box);
+}
+
+} // namespace zelmor

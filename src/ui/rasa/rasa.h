@@ -1,0 +1,37 @@
+#pragma once
+
+#include "race.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace zelmor {
+
+// The race chooser. Created once and only hidden between showings, so it
+// keeps the row, the typed text and the check box the user left there.
+class TFrasa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrasa(QWidget* parent = nullptr);
+
+    // wrasy's selected row (-1: none), its text and CZezwalaj, as the reset
+    // reads them; SetChoice puts back what the reset leaves.
+    RaceChoice Choice() const;
+    void SetChoice(const RaceChoice& choice);
+
+    QComboBox* wrasy() const { return wrasy_; }
+    QCheckBox* CZezwalaj() const { return CZezwalaj_; }
+    QPushButton* BitBtn1() const { return BitBtn1_; }
+
+private:
+    QLabel* Label1_;
+    QComboBox* wrasy_;
+    QCheckBox* CZezwalaj_;
+    QPushButton* BitBtn1_;
+};
+
+} // namespace zelmor

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display under the openbox window
+# manager, checks that its main window comes up maximised with the program's
+# title while the small windows stay hidden, takes a screenshot, closes the
+# window as a user would (Alt+F4) and expects the program to end at once.
+#
+#   smoke.sh PROGRAM [SCREENSHOT.png]
+set -euo pipefail
+
+program=$(realpath "$1")
+shot=${2:-}
+title='Tarvin: Mirolta - Zelmor'
+
+for tool in Xvfb openbox xdotool xprop xdpyinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+pids=()
+work=$(mktemp -d)
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command up to about ten seconds.
+retry() {
+    for _ in $(seq 100); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The first display number with neither a lock file nor a socket.
+n=90
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+export DISPLAY=":$n"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+retry xdpyinfo || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+retry xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: openbox did not start"; exit 1; }
+
+# The program runs in an empty folder: it writes nothing on its own.
+(cd "$work" && exec "$program") >"$work/zelmor.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+find_main() { xdotool search --onlyvisible --name "^${title}\$" | head -n 1 | grep .; }
+retry find_main || { echo "FAIL: no visible window titled '$title'"; cat "$work/zelmor.log"; exit 1; }
+wid=$(find_main)
+
+name=$(xprop -id "$wid" _NET_WM_NAME)
+[ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] || { echo "FAIL: window name is $name"; exit 1; }
+
+maximised() {
+    local state
+    state=$(xprop -id "$wid" _NET_WM_STATE)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+retry maximised || { echo "FAIL: not maximised: $(xprop -id "$wid" _NET_WM_STATE)"; exit 1; }
+
+for hidden in 'O programie' 'Wybór Rasy' 'Dodatkowe Informacje'; do
+    if xdotool search --onlyvisible --name "^${hidden}\$" | grep -q .; then
+        echo "FAIL: the window '$hidden' is visible at start"
+        exit 1
+    fi
+done
+
+if [ -n "$shot" ]; then
+    if command -v import >/dev/null; then
+        sleep 0.5 # let the first paint settle
+        import -display "$DISPLAY" -window "$wid" "$shot"
+    else
+        xwd -display "$DISPLAY" -id "$wid" -out "${shot%.*}.xwd"
+    fi
+fi
+
+xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+# No question is asked: the program is gone within moments.
+retry bash -c "! kill -0 $app" || { echo "FAIL: the program is still running after its window was closed"; exit 1; }
+wait "$app" || { echo "FAIL: the program ended with status $?"; cat "$work/zelmor.log"; exit 1; }
+echo "PASS: maximised window '$title' ($wid), closed cleanly"

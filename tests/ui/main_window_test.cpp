@@ -1,0 +1,452 @@
+#include "support.h"
+
+#include "race.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <set>
+
+namespace zelmor::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr auto Up = Direction::Up;
+constexpr auto Down = Direction::Down;
+
+int RowOf(std::string_view race)
+{
+    const auto rows = RaceRows();
+    return static_cast<int>(std::find(rows.begin(), rows.end(), race) - rows.begin());
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+using MainWindow = ProgramTest;
+
+TEST_F(MainWindow, StartsWithTheFreshSheetAndTheSmallWindowsHidden)
+{
+    const Sheet fresh;
+    for (const Sheet::SpinnerInfo& info : Sheet::Spinners()) {
+        auto* updown = Find<UpDown>(info.Name);
+        ASSERT_NE(updown->buddy(), nullptr) << info.Name;
+        EXPECT_EQ(updown->buddy()->text(), QString::number((fresh.*info.Member).Position)) << info.Name;
+        EXPECT_TRUE(updown->buddy()->isReadOnly()) << info.Name;
+    }
+    EXPECT_EQ(Text("TKondycja"), u"1");
+    EXPECT_EQ(Text("EPunkty"), u"35");
+    EXPECT_EQ(Text("EPozostalo"), u"26");
+    EXPECT_EQ(Text("EUmiejetnosci"), u"21");
+    EXPECT_EQ(Text("EIloscU"), u"3");
+    EXPECT_EQ(Text("EPM"), u"4");
+    EXPECT_EQ(Text("EPW"), u"4");
+    EXPECT_EQ(Text("EZyw"), u"23");
+    EXPECT_EQ(Text("EUmierajacy"), u"5");
+    EXPECT_EQ(Text("Eimie"), u"Anonim");
+    EXPECT_EQ(Text("ERasa"), u"Czysta postać");
+    EXPECT_FALSE(Find<QLineEdit>("EProfesja")->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("Lplus")->isVisibleTo(w.tarvin1.get()));
+    EXPECT_FALSE(Find<QLabel>("LPunc")->isVisibleTo(w.tarvin1.get()));
+    EXPECT_EQ(w.tarvin1->windowTitle(), u"Tarvin: Mirolta - Zelmor");
+    EXPECT_FALSE(w.Foprog->isVisible());
+    EXPECT_FALSE(w.Frasa->isVisible());
+    EXPECT_FALSE(w.FInfo->isVisible());
+}
+
+TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
+{
+    std::set<QString> names;
+    for (QWidget* child : w.tarvin1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->objectName().isEmpty())
+            continue;
+        EXPECT_TRUE(names.insert(child->objectName()).second) << child->objectName().toStdString();
+    }
+    const std::pair<const char*, const char16_t*> captions[] = {
+        {"LKondycja", u"Kondycja"}, {"LSila", u"Siła"}, {"LCzytzruchuwarg", u"Czytanie z ruchu"},
+        {"LCzytzruchuwarg2", u"warg"}, {"LSposzczeg", u"Sposztrzegawczość"},
+        {"Label21", u"Zbieranie informacjii"}, {"Label63", u"Manewry"}, {"Label60", u"Stadia żyw."},
+        {"Label44", u"Obrona"}, {"um", u"Umiejętnośći"}, {"Label59", u"Własne umiejętności"},
+        {"Label62", u"Zdr/Poob/Pok/Umier"}, {"Label55", u"Imię:"}, {"Label50", u"[km]"},
+    };
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(Find<QLabel>(name)->text(), QString::fromUtf16(caption)) << name;
+    for (const char* bold : {"LKondycja", "Lintelekt", "Label29", "Label63", "Label60", "Label44"})
+        EXPECT_TRUE(Find<QLabel>(bold)->font().bold()) << bold;
+    EXPECT_FALSE(Find<QLabel>("LPlywanie")->font().bold());
+    EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
+    EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
+    EXPECT_TRUE(Find<QPushButton>("GDrukuj")->text().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>("GDrukuj")->icon().isNull());
+    EXPECT_FALSE(Find<QPushButton>("Gzapisz")->icon().isNull());
+}
+
+// The sheet is a fixed pixel grid: no two controls may share a pixel, every
+// caption must be wide enough for its text, and all of it fits the grid.
+TEST_F(MainWindow, NothingOverlapsAndNoCaptionIsClipped)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* child : w.tarvin1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->isHidden())
+            controls.push_back(child);
+    ASSERT_GT(controls.size(), 300u);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const QRect a = controls[i]->geometry();
+        EXPECT_TRUE(QRect(0, 0, 790, 550).contains(a)) << controls[i]->objectName().toStdString();
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(a.intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " / "
+                << controls[j]->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->pixmap().isNull()) {
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->objectName().toStdString();
+        }
+    }
+}
+
+// The Overview's typical use: reset to Elf, Siła raised twice, Walka bronią
+// taken to 2, each by mouse; PW and the physical sums follow on the release.
+TEST_F(MainWindow, TypicalUse)
+{
+    Answer = [](QDialog& dialog) {
+        auto* frasa = qobject_cast<TFrasa*>(&dialog);
+        EXPECT_NE(frasa, nullptr);
+        frasa->wrasy()->setCurrentIndex(RowOf("Elf"));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("BitBtn1");
+    EXPECT_EQ(Shown, std::vector<QString>{u"Frasa"_s});
+
+    // The same operations on a bare sheet give the values to expect.
+    Sheet expected;
+    AdditionalInfo info;
+    RaceChoice elf{RowOf("Elf"), "Elf", false};
+    ResetCharacter(expected, info, elf);
+    const auto expectBoxes = [&] {
+        for (const auto& [box, value] : std::initializer_list<std::pair<const char*, std::string>>{
+                 {"TSila", std::to_string(expected.SSila.Position)},
+                 {"TWalkabronia", std::to_string(expected.SWalkabronia.Position)},
+                 {"EPozostalo", expected.EPozostalo.Text}, {"EUmiejetnosci", expected.EUmiejetnosci.Text},
+                 {"EIloscU", expected.EIloscU.Text}, {"EPW", expected.EPW}, {"FD", expected.FD},
+                 {"FB", expected.FB}, {"FW", expected.FW}, {"ERasa", expected.ERasa},
+                 {"TZwinnosc", std::to_string(expected.SZwinnosc.Position)},
+                 {"TOglada", std::to_string(expected.SOglada.Position)}})
+            EXPECT_EQ(Text(box), Q(value)) << box;
+    };
+    expectBoxes();
+    EXPECT_EQ(Text("ERasa"), u"Elf");
+    EXPECT_EQ(Text("EPozostalo"), u"19");
+    EXPECT_EQ(Text("EUmiejetnosci"), u"21");
+    EXPECT_EQ(Text("EIloscU"), u"3");
+
+    Click("SSila", Up, 2);
+    for (int i = 0; i < 2; ++i) {
+        expected.UserStep(&Sheet::SSila, Up);
+        expected.MouseUp(&Sheet::SSila);
+    }
+    EXPECT_EQ(Text("EPozostalo"), u"14"); // 2 and 3 points
+    expectBoxes();
+
+    const QString pwBefore = Text("EPW");
+    const QString fbBefore = Text("FB");
+    for (int level = 1; level <= 2; ++level) {
+        Press("SWalkabronia", Up);
+        expected.UserStep(&Sheet::SWalkabronia, Up);
+        EXPECT_EQ(Text("TWalkabronia"), QString::number(level));
+        EXPECT_EQ(Text("EIloscU"), Q(expected.EIloscU.Text));
+        EXPECT_EQ(Text("EUmiejetnosci"), Q(expected.EUmiejetnosci.Text));
+        if (level == 1) {
+            // Held down: the step is counted, the statistics wait for the release.
+            EXPECT_EQ(Text("EPW"), pwBefore);
+            EXPECT_EQ(Text("FB"), fbBefore);
+        }
+        Release("SWalkabronia", Up);
+        expected.MouseUp(&Sheet::SWalkabronia);
+        expectBoxes();
+    }
+    EXPECT_EQ(Text("EIloscU"), u"2");        // one pick
+    EXPECT_EQ(Text("EUmiejetnosci"), u"19"); // then 2 points
+    EXPECT_NE(Text("EPW"), pwBefore);
+    EXPECT_NE(Text("FB"), fbBefore);
+}
+
+struct KeyCase {
+    int key;
+    int presses;
+    const char16_t* level;     // the value box afterwards
+    const char16_t* pozostalo; // EPozostalo afterwards
+};
+
+class KeyboardStep : public ProgramTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Arrow keys step the spinner whose value box has the focus; they run no
+// release rule, so PW and the other derived boxes stay as they were.
+TEST_P(KeyboardStep, StepsWithoutTheReleaseRule)
+{
+    const KeyCase& c = GetParam();
+    const QString pw = Text("EPW");
+    const QString zyw = Text("EZyw");
+    for (int i = 0; i < c.presses; ++i)
+        QTest::keyClick(Find<QLineEdit>("TKondycja"), static_cast<Qt::Key>(c.key));
+    EXPECT_EQ(Text("TKondycja"), QString::fromUtf16(c.level));
+    EXPECT_EQ(Text("EPozostalo"), QString::fromUtf16(c.pozostalo));
+    EXPECT_EQ(Text("EPW"), pw);
+    EXPECT_EQ(Text("EZyw"), zyw);
+
+    // A mouse release brings them up to date.
+    Click("SKondycja", Down);
+    Click("SKondycja", Up);
+    EXPECT_EQ(Text("TKondycja"), QString::fromUtf16(c.level));
+    Sheet expected;
+    for (int i = 0; i < c.presses; ++i)
+        expected.UserStep(&Sheet::SKondycja, c.key == Qt::Key_Up ? Up : Down);
+    expected.MouseUp(&Sheet::SKondycja);
+    EXPECT_EQ(Text("EPW"), Q(expected.EPW));
+    EXPECT_EQ(Text("EZyw"), Q(expected.EZyw));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardStep,
+    ::testing::Values(KeyCase{Qt::Key_Up, 1, u"2", u"24"},
+                      KeyCase{Qt::Key_Up, 3, u"4", u"17"},
+                      // No wrap: up at 4 stays at 4 and spends nothing.
+                      KeyCase{Qt::Key_Up, 5, u"4", u"17"}),
+    [](const auto& info) { return "Up" + std::to_string(info.param.presses); });
+
+TEST_F(MainWindow, KeyDownStepsDownAndStopsAtTheMinimum)
+{
+    auto* box = Find<QLineEdit>("TKondycja");
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->text(), u"1");
+    EXPECT_EQ(Text("EPozostalo"), u"26");
+}
+
+struct Overspend {
+    const char* box;
+    std::vector<const char*> spinners; // each clicked up this many times
+    int clicks;
+    const char16_t* shown;
+};
+
+class CounterBoxes : public ProgramTest, public ::testing::WithParamInterface<Overspend> {};
+
+TEST_P(CounterBoxes, TurnRedWhileNegative)
+{
+    const Overspend& c = GetParam();
+    auto* box = Find<QLineEdit>(c.box);
+    const QColor normal = box->palette().color(QPalette::Text);
+    EXPECT_NE(normal, QColor(Qt::red));
+    for (const char* spinner : c.spinners)
+        Click(spinner, Up, c.clicks);
+    EXPECT_EQ(box->text(), QString::fromUtf16(c.shown));
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::red));
+
+    // Stepping back makes the count non-negative and the colour normal.
+    Click(c.spinners.back(), Down, c.clicks);
+    EXPECT_FALSE(box->text().startsWith(u'-'));
+    EXPECT_EQ(box->palette().color(QPalette::Text), normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, CounterBoxes,
+    ::testing::Values(Overspend{"EPozostalo", {"SKondycja", "SSila", "SZmysly"}, 3, u"-1"},
+                      Overspend{"EIloscU", {"SPlywanie", "SWigor", "SGornictwo", "SEmpatia"}, 1, u"-1"},
+                      Overspend{"EUmiejetnosci", {"SPlywanie", "SWigor", "SGornictwo"}, 4, u"-6"}),
+    [](const auto& info) { return std::string(info.param.box); });
+
+TEST_F(MainWindow, InnatePoolLabelsFollowTheSheet)
+{
+    Answer = [](QDialog& dialog) {
+        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(0);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("BitBtn1");
+    EXPECT_TRUE(Find<QLabel>("Lplus")->isVisibleTo(w.tarvin1.get()));
+    EXPECT_TRUE(Find<QLabel>("LPunc")->isVisibleTo(w.tarvin1.get()));
+    EXPECT_EQ(Find<QLabel>("Lplus")->text(), u"+");
+    EXPECT_EQ(Find<QLabel>("LPunc")->text(), u"5");
+}
+
+TEST_F(MainWindow, ProfessionBoxOnClickAndOnLeavingTheCheckBox)
+{
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    auto* check = Find<QCheckBox>("CProfesja");
+    auto* edit = Find<QLineEdit>("EProfesja");
+    const QColor buttonFace = edit->palette().color(QPalette::Disabled, QPalette::Base);
+    EXPECT_EQ(buttonFace, edit->palette().color(QPalette::Button));
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(edit->isEnabled());
+    QTest::keyClicks(edit, u"Kowal"_s);
+    EXPECT_EQ(w.tarvin1->sheet().EProfesja, "Kowal");
+
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(edit->text(), u"Kowal"); // the text stays
+
+    // Ticked without a click: the rule runs when the focus leaves the box.
+    check->setFocus();
+    check->setChecked(true);
+    EXPECT_FALSE(edit->isEnabled());
+    Find<QLineEdit>("Eimie")->setFocus();
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(w.tarvin1->sheet().CProfesja);
+}
+
+TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
+{
+    Find<QLineEdit>("Eimie")->selectAll();
+    QTest::keyClicks(Find<QLineEdit>("Eimie"), u"Jan"_s);
+    Click("SSila", Up);
+    const QString before[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
+    Answer = [](QDialog& dialog) {
+        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(RowOf("Elf"));
+        return static_cast<int>(QDialog::Rejected);
+    };
+    ClickButton("BitBtn1");
+    const QString after[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
+    EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
+    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), RowOf("Elf"));
+
+    // A later OK without a new choice applies the row left selected.
+    Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+    ClickButton("BitBtn1");
+    EXPECT_EQ(Text("ERasa"), u"Elf");
+    EXPECT_EQ(Text("TSila"), u"1");
+    EXPECT_EQ(Text("Eimie"), u"Jan"); // the name survives the reset
+    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), RowOf("Elf"));
+}
+
+struct NoRowCase {
+    const char* what;
+    std::function<void(TFrasa&)> choose;
+};
+
+class ChooserWithoutRow : public ProgramTest, public ::testing::WithParamInterface<NoRowCase> {};
+
+// No template row chosen: the pure character, and the chooser goes back to
+// "Czysta postać" with no row selected.
+TEST_P(ChooserWithoutRow, GivesThePureCharacter)
+{
+    Click("SKondycja", Up);
+    Answer = [](QDialog& dialog) {
+        auto& frasa = *qobject_cast<TFrasa*>(&dialog);
+        GetParam().choose(frasa);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("BitBtn1");
+    EXPECT_EQ(Text("ERasa"), u"Czysta postać");
+    EXPECT_EQ(Text("TKondycja"), u"1");
+    EXPECT_EQ(Text("EPozostalo"), u"26");
+    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), -1);
+    EXPECT_EQ(w.Frasa->wrasy()->currentText(), u"Czysta postać");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChooserWithoutRow,
+    ::testing::Values(NoRowCase{"Untouched", [](TFrasa&) {}},
+                      NoRowCase{"RowCzystaPostac",
+                                [](TFrasa& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
+                      NoRowCase{"TypedText", [](TFrasa& f) {
+                                    f.wrasy()->setCurrentIndex(RowOf("Elf"));
+                                    f.wrasy()->lineEdit()->selectAll();
+                                    QTest::keyClicks(f.wrasy()->lineEdit(), u"Elf"_s);
+                                    EXPECT_EQ(f.wrasy()->currentIndex(), -1);
+                                    EXPECT_EQ(f.wrasy()->currentText(), u"Elf");
+                                }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MainWindow, ChooserAllowsLevelsAboveFour)
+{
+    Answer = [](QDialog& dialog) {
+        qobject_cast<TFrasa*>(&dialog)->CZezwalaj()->setChecked(true);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("BitBtn1");
+    Click("SKondycja", Up, 9);
+    EXPECT_EQ(Text("TKondycja"), u"9");
+    EXPECT_TRUE(w.Frasa->CZezwalaj()->isChecked());
+}
+
+TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
+{
+    Answer = [](QDialog& dialog) {
+        auto& info = *qobject_cast<TFInfo*>(&dialog);
+        if (info.MInfo()->toPlainText().isEmpty()) {
+            QTest::keyClicks(info.MInfo(), u"pierwsza"_s);
+            QTest::keyClick(info.MInfo(), Qt::Key_Return);
+            QTest::keyClicks(info.MInfo(), u"druga"_s);
+            QTest::keyClick(info.MInfo(), Qt::Key_Return);
+            QTest::keyClicks(info.MInfo(), u"trzecia"_s);
+            info.CDolacz()->setChecked(true);
+        }
+        return static_cast<int>(QDialog::Rejected); // the close button
+    };
+    ClickButton("Binfo");
+    const AdditionalInfo three{{"pierwsza", "druga", "trzecia"}, true};
+    EXPECT_EQ(w.tarvin1->info(), three);
+    ClickButton("Binfo");
+    EXPECT_EQ(w.FInfo->Info(), three);
+    EXPECT_EQ(w.tarvin1->info(), three);
+    EXPECT_EQ((Shown), (std::vector<QString>{u"FInfo"_s, u"FInfo"_s}));
+
+    Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+    ClickButton("BitBtn1");
+    EXPECT_TRUE(w.FInfo->MInfo()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.FInfo->CDolacz()->isChecked());
+}
+
+TEST_F(MainWindow, AboutWindowOpensModally)
+{
+    ClickButton("Boprog");
+    EXPECT_EQ(Shown, std::vector<QString>{u"Foprog"_s});
+}
+
+struct TypedBox {
+    const char* name;
+    std::string Sheet::*member;
+};
+
+class Cp1250Edits : public ProgramTest, public ::testing::WithParamInterface<TypedBox> {};
+
+// What the user sees is what the file holds: a character Windows-1250 cannot
+// hold turns into "?" as it is typed or pasted.
+TEST_P(Cp1250Edits, ReplaceWhatTheCodePageCannotHold)
+{
+    ClickButton("CProfesja"); // unlocks EProfesja
+    auto* edit = Find<QLineEdit>(GetParam().name);
+    edit->selectAll();
+    Type(edit, u"Łódź€ ☃"_s);
+    EXPECT_EQ(edit->text(), u"Łódź€ ?");
+    edit->insert(u" 😀ß Ω"_s); // as a paste does
+    EXPECT_EQ(edit->text(), u"Łódź€ ? ?ß ?");
+    EXPECT_EQ(Q(w.tarvin1->sheet().*GetParam().member), edit->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Cp1250Edits,
+                         ::testing::Values(TypedBox{"Eimie", &Sheet::Eimie}, TypedBox{"ERasa", &Sheet::ERasa},
+                                           TypedBox{"EProfesja", &Sheet::EProfesja},
+                                           TypedBox{"EWiedza1", &Sheet::EWiedza1},
+                                           TypedBox{"EWlasna4", &Sheet::EWlasna4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
+{
+    QPlainTextEdit* memo = w.FInfo->MInfo();
+    Type(memo, u"Zażółć ☃"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    memo->insertPlainText(u"😀 gęślą\njaźń ✓"_s);
+    EXPECT_EQ(memo->toPlainText(), u"Zażółć ?\n? gęślą\njaźń ?");
+    EXPECT_EQ(w.FInfo->Info().MInfo, (std::vector<std::string>{"Zażółć ?", "? gęślą", "jaźń ?"}));
+}
+
+} // namespace
+} // namespace zelmor::test

@@ -1,0 +1,178 @@
+#include "support.h"
+
+#include "race.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace zelmor::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct WindowCase {
+    const char* name;
+    const char16_t* title;
+    QSize size;
+};
+
+class SmallWindow : public ProgramTest, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    QDialog* Window() const
+    {
+        for (QDialog* d : std::initializer_list<QDialog*>{w.Foprog.get(), w.Frasa.get(), w.FInfo.get()})
+            if (d->objectName() == QString::fromLatin1(GetParam().name))
+                return d;
+        return nullptr;
+    }
+};
+
+TEST_P(SmallWindow, HasItsCaptionAndFixedSizeAndStartsHidden)
+{
+    QDialog* window = Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf16(GetParam().title));
+    EXPECT_EQ(window->minimumSize(), GetParam().size);
+    EXPECT_EQ(window->maximumSize(), GetParam().size);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_P(SmallWindow, ItsOkButtonClosesItWithOk)
+{
+    QDialog* window = Window();
+    window->show();
+    auto buttons = window->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->text(), u"OK");
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SmallWindow,
+                         ::testing::Values(WindowCase{"Foprog", u"O programie", {414, 236}},
+                                           WindowCase{"Frasa", u"Wybór Rasy", {298, 160}},
+                                           WindowCase{"FInfo", u"Dodatkowe Informacje", {325, 227}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
+{
+    TFrasa frasa;
+    QComboBox* wrasy = frasa.wrasy();
+    EXPECT_EQ(wrasy->objectName(), u"wrasy");
+    EXPECT_TRUE(wrasy->isEditable());
+    EXPECT_EQ(wrasy->completer(), nullptr);
+    ASSERT_EQ(wrasy->count(), kRaceRows);
+    for (int i = 0; i < kRaceRows; ++i)
+        EXPECT_EQ(wrasy->itemText(i).toStdString(), RaceRows()[static_cast<size_t>(i)]);
+    EXPECT_EQ(wrasy->currentIndex(), -1);
+    EXPECT_EQ(wrasy->currentText(), u"Czysta postać");
+    EXPECT_EQ(frasa.CZezwalaj()->text(), u"Zezwalaj na wartości powyżej 4");
+    EXPECT_FALSE(frasa.CZezwalaj()->isChecked());
+    EXPECT_EQ(frasa.findChild<QLabel*>(u"Label1"_s)->text(), u"Wybierz rasę swojego bohatera");
+}
+
+TEST(RaceChooser, TypingLeavesNoRowSelectedAndEnterPicksNone)
+{
+    TFrasa frasa;
+    frasa.wrasy()->setCurrentIndex(3);
+    frasa.wrasy()->lineEdit()->selectAll();
+    QTest::keyClicks(frasa.wrasy()->lineEdit(), QString::fromUtf8(RaceRows()[5].data()));
+    EXPECT_EQ(frasa.wrasy()->currentIndex(), -1);
+    QTest::keyClick(frasa.wrasy()->lineEdit(), Qt::Key_Return);
+    emit frasa.wrasy()->lineEdit()->editingFinished(); // as leaving the box does
+    const RaceChoice choice = frasa.Choice();
+    EXPECT_EQ(choice.ItemIndex, -1);
+    EXPECT_EQ(choice.Text, RaceRows()[5]);
+}
+
+TEST(RaceChooser, ChoiceRoundTrips)
+{
+    TFrasa frasa;
+    for (const RaceChoice& c : {RaceChoice{2, std::string(RaceRows()[2]), true},
+                                RaceChoice{-1, "Czysta postać", false}, RaceChoice{-1, "Ork?", true}}) {
+        frasa.SetChoice(c);
+        const RaceChoice back = frasa.Choice();
+        EXPECT_EQ(back.ItemIndex, c.ItemIndex);
+        EXPECT_EQ(back.Text, c.Text);
+        EXPECT_EQ(back.CZezwalaj, c.CZezwalaj);
+    }
+}
+
+struct MemoCase {
+    const char16_t* text;
+    std::vector<std::string> lines;
+};
+
+class Memo : public ::testing::TestWithParam<MemoCase> {};
+
+// Hard lines: a final line break adds no line, and lines written back into
+// the memo come out whole, empty last lines included.
+TEST_P(Memo, TextAndLines)
+{
+    EXPECT_EQ(MemoLines(QString::fromUtf16(GetParam().text)), GetParam().lines);
+    EXPECT_EQ(MemoLines(MemoText(GetParam().lines)), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Memo,
+                         ::testing::Values(MemoCase{u"", {}}, MemoCase{u"a", {"a"}}, MemoCase{u"a\n", {"a"}},
+                                           MemoCase{u"\n", {""}}, MemoCase{u"a\n\n", {"a", ""}},
+                                           MemoCase{u"Łuk\n\nmiecz", {"Łuk", "", "miecz"}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
+{
+    TFInfo finfo;
+    EXPECT_EQ(finfo.MInfo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(finfo.MInfo()->geometry(), QRect(0, 0, 325, 177));
+    EXPECT_EQ(finfo.CDolacz()->text(), u"Dołącz do pliku/wydruku");
+    EXPECT_EQ(finfo.Info(), AdditionalInfo{});
+    const AdditionalInfo notes{{"jeden", "", "trzy"}, true};
+    finfo.SetInfo(notes);
+    EXPECT_EQ(finfo.Info(), notes);
+}
+
+TEST(AboutWindow, ShowsTheVersionAndTheFreewareNote)
+{
+    TFoprog about;
+    EXPECT_EQ(about.findChild<QLabel*>(u"Label7"_s)->text(), u"Wersja: 1.42");
+    EXPECT_EQ(about.findChild<QLabel*>(u"Label2"_s)->text(), u"Tarvin: Mirolta");
+    EXPECT_TRUE(about.findChild<QLabel*>(u"Label3"_s)->font().bold());
+    EXPECT_EQ(about.findChild<QTextEdit*>(u"Memo1"_s)->toPlainText(),
+              u"Program\n\nTarvin: Mirolta\nZelmor\n\njest programem typu\nfreeware.\n");
+}
+
+struct LinkCase {
+    const char* label;
+    const char* url;
+};
+
+class AboutLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(AboutLink, OpensItsAddressAndLeavesTheWindowOpen)
+{
+    TFoprog about;
+    std::vector<QUrl> opened;
+    about.OpenUrl = [&](const QUrl& url) { opened.push_back(url); };
+    about.show();
+    auto* label = about.findChild<QLabel*>(QString::fromLatin1(GetParam().label));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QString::fromLatin1(GetParam().url))});
+    EXPECT_TRUE(about.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, AboutLink,
+                         ::testing::Values(LinkCase{"Label6", "mailto:autor@example.org"},
+                                           LinkCase{"Label9", "https://example.org"},
+                                           LinkCase{"Label10", "https://example.net"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace zelmor::test

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "jedn1/updown.h"
+#include "windows.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace zelmor::test {
+
+// Types text as key presses that carry it, one character (or surrogate pair)
+// at a time: QTest::keyClicks knows Latin-1 only.
+inline void Type(QWidget* widget, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, n);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(widget, &press);
+        QCoreApplication::sendEvent(widget, &release);
+        i += n - 1;
+    }
+}
+
+// The four windows of a started program, with every modal window, dialog and
+// message box answered by the test: Answer gets each one the main window
+// would run and returns its result; Shown records their names in order.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+    {
+        w.tarvin1->Exec = [this](QDialog& dialog) {
+            Shown.push_back(dialog.objectName());
+            return Answer(dialog);
+        };
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Find(const char* name) const
+    {
+        auto* found = w.tarvin1->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
+
+    // One mouse press on an arrow and its release, the way a user clicks.
+    void Click(const char* spinner, Direction direction, int times = 1) const
+    {
+        for (int i = 0; i < times; ++i) {
+            Press(spinner, direction);
+            Release(spinner, direction);
+        }
+    }
+    void Press(const char* spinner, Direction direction) const
+    {
+        QTest::mousePress(Arrow(spinner, direction), Qt::LeftButton);
+    }
+    void Release(const char* spinner, Direction direction) const
+    {
+        QTest::mouseRelease(Arrow(spinner, direction), Qt::LeftButton);
+    }
+    ArrowButton* Arrow(const char* spinner, Direction direction) const
+    {
+        UpDown* updown = Find<UpDown>(spinner);
+        return direction == Direction::Up ? updown->upButton() : updown->downButton();
+    }
+
+    void ClickButton(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+
+    Windows w;
+    std::function<int(QDialog&)> Answer = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    std::vector<QString> Shown;
+};
+
+} // namespace zelmor::test
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
