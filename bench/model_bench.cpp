@@ -1,9 +1,9 @@
 // The race reset and single user steps, each against a full recomputation of
 // the same sheet.
+#include "played.h"
 #include "ratio_reporter.h"
 
 #include "race.h"
-#include "sheet.h"
 
 namespace {
 
@@ -12,18 +12,7 @@ using zelmor::Direction;
 using zelmor::RaceChoice;
 using zelmor::Sheet;
 
-// An elf with a few skills bought, as a user leaves a sheet.
-Sheet PlayedSheet()
-{
-    Sheet sheet;
-    AdditionalInfo info;
-    RaceChoice choice{.ItemIndex = 2, .Text = "Elf"};
-    zelmor::ResetCharacter(sheet, info, choice);
-    for (auto skill : {&Sheet::SWalkabronia, &Sheet::SWalkabronia, &Sheet::SMagia, &Sheet::SSila})
-        sheet.UserStep(skill, Direction::Up);
-    sheet.MouseUp(&Sheet::SWalkabronia);
-    return sheet;
-}
+Sheet PlayedSheet() { return zelmor::bench::Played().sheet; }
 
 void BM_FullRecomputation(benchmark::State& state)
 {

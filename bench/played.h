@@ -1,0 +1,17 @@
+#pragma once
+
+#include "additional_info.h"
+#include "sheet.h"
+
+namespace zelmor::bench {
+
+struct Character {
+    Sheet sheet;
+    AdditionalInfo info;
+};
+
+// An elf the user has worked on: bought levels, Polish slot names, a ticked
+// profession, Manewry and three lines of notes that the report includes.
+Character Played();
+
+} // namespace zelmor::bench

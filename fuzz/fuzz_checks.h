@@ -1,0 +1,27 @@
+#pragma once
+
+#include "additional_info.h"
+#include "sheet.h"
+
+#include <QString>
+
+#include <string>
+
+namespace zelmor::fuzz {
+
+// The first member in which the two sheets differ, by its name; empty when
+// they are equal in every member.
+std::string FirstDifference(const Sheet& a, const Sheet& b);
+
+// The first spinner whose level is outside its own range; empty when none is.
+std::string SpinnerOutOfRange(const Sheet& sheet);
+
+// Whether the text is one the program shows for a file it cannot read: exactly
+// what InvalidInteger or InvalidBoolean make of some line, or a level out of
+// its range.
+bool IsReadError(const QString& error);
+
+// Stops the run with the message, so that libFuzzer keeps the input.
+[[noreturn]] void Fail(const std::string& message);
+
+} // namespace zelmor::fuzz
