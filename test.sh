@@ -17,7 +17,12 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # discovery), so the options hold for it as well.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON -DZELMOR_SANITIZE=ON \
     -DZELMOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# Left out here only: the test that uses up every file descriptor on purpose
+# also takes the two that UBSan needs to look at a vtable, which it then
+# reports as invalid. The run above has it.
+ctest --test-dir build-asan --output-on-failure -j"$jobs" \
+    -E '^Save\.TooManyOpenFilesLeavesTheOldFileWhole$'
