@@ -86,9 +86,16 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
 }
 
 // The sheet is a fixed pixel grid: no two controls may share a pixel, every
-// caption must be wide enough for its text, and all of it fits the grid.
+// caption must be wide enough for its text, and all of it fits the grid. The
+// first row's reset shows the innate-pool labels too.
 TEST_F(MainWindow, NothingOverlapsAndNoCaptionIsClipped)
 {
+    Answer = [](QDialog& dialog) {
+        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(0);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("BitBtn1");
+    ASSERT_FALSE(Find("LPunc")->isHidden());
     std::vector<QWidget*> controls;
     for (QWidget* child : w.tarvin1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && !child->isHidden())
