@@ -18,13 +18,23 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.error_occurred)
             continue;
-        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        Figures figures{run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), {}};
+        for (const auto& [name, counter] : run.counters)
+            figures.Counters[name] = counter.value;
         const std::string& name = run.run_name.function_name;
         if (run.run_type == Run::RT_Iteration)
-            single_[name] = seconds;
+            single_[name] = std::move(figures);
         else if (run.aggregate_name == "median")
-            median_[name] = seconds;
+            median_[name] = std::move(figures);
     }
+}
+
+const RatioReporter::Figures* RatioReporter::Find(const std::string& name) const
+{
+    if (auto it = median_.find(name); it != median_.end())
+        return &it->second;
+    auto it = single_.find(name);
+    return it == single_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -46,28 +56,40 @@ std::string Duration(double seconds)
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    auto time = [this](const std::string& name) -> double {
-        if (auto it = median_.find(name); it != median_.end())
-            return it->second;
-        auto it = single_.find(name);
-        return it == single_.end() ? 0 : it->second;
-    };
     std::ostream& out = GetOutputStream();
-    char line[200];
-    std::snprintf(line, sizeof line, "\n%-26s %-26s %11s %11s %8s %11s\n", "operation", "floor", "time",
-                  "floor time", "ratio", "goal");
+    char line[240];
+    std::snprintf(line, sizeof line, "\n%-26s %-22s %-10s %14s %14s %8s %11s\n", "operation", "floor", "measure",
+                  "value", "floor value", "ratio", "goal");
     out << line;
     for (const Ratio& r : ratios_) {
-        const double subject = time(r.Subject);
-        const double floor = time(r.Floor);
-        if (subject == 0 || floor == 0)
+        const Figures* subject = Find(r.Subject);
+        const Figures* floor = Find(r.Floor);
+        if (!subject || !floor)
             continue; // filtered out of this run
-        const double ratio = subject / floor;
+        std::string value, floorValue;
+        double ratio = 0;
+        if (r.Counter.empty()) {
+            value = Duration(subject->Seconds);
+            floorValue = Duration(floor->Seconds);
+            ratio = subject->Seconds / floor->Seconds;
+        } else {
+            const auto a = subject->Counters.find(r.Counter);
+            const auto b = floor->Counters.find(r.Counter);
+            if (a == subject->Counters.end() || b == floor->Counters.end())
+                continue;
+            char number[32];
+            std::snprintf(number, sizeof number, "%.1f", a->second);
+            value = number;
+            std::snprintf(number, sizeof number, "%.1f", b->second);
+            floorValue = number;
+            ratio = a->second / b->second;
+        }
         char goal[32] = "-";
         if (r.Goal > 0)
             std::snprintf(goal, sizeof goal, "<=%.1fx %s", r.Goal, ratio <= r.Goal ? "met" : "MISSED");
-        std::snprintf(line, sizeof line, "%-26s %-26s %11s %11s %7.2fx %11s\n", r.Subject.c_str(),
-                      r.Floor.c_str(), Duration(subject).c_str(), Duration(floor).c_str(), ratio, goal);
+        std::snprintf(line, sizeof line, "%-26s %-22s %-10s %14s %14s %7.2fx %11s\n", r.Subject.c_str(),
+                      r.Floor.c_str(), r.Counter.empty() ? "time" : r.Counter.c_str(), value.c_str(),
+                      floorValue.c_str(), ratio, goal);
         out << line;
     }
     out.flush();

@@ -1,7 +1,8 @@
 // Any bytes as a character file, read into a fresh sheet and notes: either they
 // load, leaving every spinner within its range and a character that saves to a
-// file that loads again, or they fail with one of the reader's error texts and
-// leave the sheet and the notes exactly as they were.
+// file which loads back into the very same character, or they fail with one of
+// the reader's error texts and leave the sheet and the notes exactly as they
+// were.
 #include "fuzz_checks.h"
 
 #include "character_file.h"
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AdditionalInfo againInfo = kNotes;
     if (const Failure error = CharacterFile::Read(CharacterFile::Write(sheet, info), again, againInfo))
         fuzz::Fail("the saved character does not load: " + error->toStdString());
+    if (const std::string member = fuzz::FirstDifference(again, sheet); !member.empty())
+        fuzz::Fail("the saved character loads with another " + member);
     if (!(againInfo == info))
         fuzz::Fail("the saved notes load differently");
     return 0;
