@@ -21,8 +21,4 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON -DZELMOR_SANITIZE=ON \
     -DZELMOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-# Left out here only: the test that uses up every file descriptor on purpose
-# also takes the two that UBSan needs to look at a vtable, which it then
-# reports as invalid. The run above has it.
-ctest --test-dir build-asan --output-on-failure -j"$jobs" \
-    -E '^Save\.TooManyOpenFilesLeavesTheOldFileWhole$'
+ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -9,10 +9,7 @@ cd "$(dirname "$0")/.."
 repetitions=${1:-5}
 
 ./scripts/install-deps.sh
-# Warnings as errors are test.sh's gate (Debug); the optimiser of a Release
-# build may warn where a Debug build does not, and the figures are wanted all
-# the same.
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=OFF -DZELMOR_BENCH=ON >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=ON -DZELMOR_BENCH=ON >/dev/null
 cmake --build build-bench -j2 --target model_bench report_bench file_bench startup_bench
 
 echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"
@@ -23,31 +20,7 @@ for program in model_bench report_bench file_bench; do
     "./bench/$program" "${flags[@]}"
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-ready() {
-    for _ in $(seq 100); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    echo "bench.sh: $1 did not come up" >&2
-    return 1
-}
-
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-ready xdpyinfo
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-ready xprop -root _NET_SUPPORTING_WM_CHECK
+export QT_QPA_PLATFORM=xcb
+. ../scripts/virtual-display.sh 1280x1024
 echo
 ./bench/startup_bench "${flags[@]}"

@@ -245,7 +245,8 @@ std::optional<T> ParseInteger(std::string_view text)
         return std::nullopt;
     // from_chars reads the magnitude with its sign so that the most negative
     // value fits.
-    const std::string number = (sign == '-' ? "-" : "") + std::string(digits);
+    std::string number(sign == '-' ? "-" : "");
+    number += digits;
     T value{};
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error != std::errc() || end != number.data() + number.size())

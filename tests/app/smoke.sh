@@ -18,35 +18,7 @@ for tool in Xvfb openbox xdotool xprop xdpyinfo; do
     fi
 done
 
-pids=()
-work=$(mktemp -d)
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Polls a command up to about ten seconds.
-retry() {
-    for _ in $(seq 100); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# The first display number with neither a lock file nor a socket.
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-retry xdpyinfo || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-retry xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: openbox did not start"; exit 1; }
+. "$(dirname "$0")/../../scripts/virtual-display.sh" 1024x768
 
 # The program runs in an empty folder: it writes nothing on its own.
 (cd "$work" && exec "$program") >"$work/zelmor.log" 2>&1 &

@@ -493,6 +493,9 @@ TEST_F(Save, FailedWriteLeavesTheOldFileWhole)
 
 TEST_F(Save, TooManyOpenFilesLeavesTheOldFileWhole)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks need descriptors this test uses up";
+#endif
     const QString path = Path(QStringLiteral("postacie.tmr"));
     PutFile(path, "stara postać\r\n");
     {

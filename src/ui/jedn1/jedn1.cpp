@@ -369,45 +369,71 @@ QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QS
 // The file dialogs show their captions exactly as given and match their
 // patterns in either letter case; the pattern in parentheses is kept out of
 // sight.
-void SetUpFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode,
-                     const QString& suffix, const QString& caption, const QString& pattern)
+QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+                            const QString& suffix, const QString& caption, const QString& pattern)
 {
-    dialog.setObjectName(Name(name));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setNameFilter(caption + QStringLiteral(" (") + pattern + u')');
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(Name(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(suffix);
+    dialog->setNameFilter(caption + QStringLiteral(" (") + pattern + u')');
+    return dialog;
 }
 
 } // namespace
 
 Ttarvin1::Ttarvin1()
-    : Exec([](QDialog& dialog) { return dialog.exec(); }), DSave_(new QFileDialog(this)),
-      DLoad_(new QFileDialog(this)), DZapisz_(new QFileDialog(this)),
-      DDrukuj_(new QPrintDialog(&printer_, this)), lastLoad_(QStringLiteral("postacie.tmr"))
+    : Exec([](QDialog& dialog) { return dialog.exec(); }), lastLoad_(QStringLiteral("postacie.tmr"))
 {
     setObjectName(QStringLiteral("tarvin1"));
     setWindowTitle(ApplicationTitle());
     setFont(SheetFont());
     setGeometry(200, 100, 582, 448);
-
-    SetUpFileDialog(*DSave_, "DSave", QFileDialog::AcceptSave, QStringLiteral("tmr"),
-                    QStringLiteral("Pliki programu (*.tmr)"), QStringLiteral("*.TMR"));
-    SetUpFileDialog(*DLoad_, "DLoad", QFileDialog::AcceptOpen, QStringLiteral("tmr"),
-                    QStringLiteral("PLiki programu [*.tmr]"), QStringLiteral("*.TMR"));
-    SetUpFileDialog(*DZapisz_, "DZapisz", QFileDialog::AcceptSave, QStringLiteral("txt"),
-                    QStringLiteral("Pliki textowe (*.txt)"), QStringLiteral("*.TXT"));
-    DDrukuj_->setObjectName(QStringLiteral("DDrukuj"));
-    DDrukuj_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
-
     Build();
     Refresh();
 }
 
-Ttarvin1::~Ttarvin1() = default;
+QFileDialog& Ttarvin1::DSave()
+{
+    if (!DSave_)
+        DSave_ = MakeFileDialog(this, "DSave", QFileDialog::AcceptSave, QStringLiteral("tmr"),
+                                QStringLiteral("Pliki programu (*.tmr)"), QStringLiteral("*.TMR"));
+    return *DSave_;
+}
+
+QFileDialog& Ttarvin1::DLoad()
+{
+    if (!DLoad_)
+        DLoad_ = MakeFileDialog(this, "DLoad", QFileDialog::AcceptOpen, QStringLiteral("tmr"),
+                                QStringLiteral("PLiki programu [*.tmr]"), QStringLiteral("*.TMR"));
+    return *DLoad_;
+}
+
+QFileDialog& Ttarvin1::DZapisz()
+{
+    if (!DZapisz_)
+        DZapisz_ = MakeFileDialog(this, "DZapisz", QFileDialog::AcceptSave, QStringLiteral("txt"),
+                                  QStringLiteral("Pliki textowe (*.txt)"), QStringLiteral("*.TXT"));
+    return *DZapisz_;
+}
+
+QPrintDialog& Ttarvin1::DDrukuj()
+{
+    if (!DDrukuj_) {
+        printer_ = std::make_unique<QPrinter>();
+        DDrukuj_ = new QPrintDialog(printer_.get(), this);
+        DDrukuj_->setObjectName(QStringLiteral("DDrukuj"));
+        DDrukuj_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    }
+    return *DDrukuj_;
+}
+
+// The print dialog refers to the printer, which goes before the child widgets.
+Ttarvin1::~Ttarvin1() { delete DDrukuj_; }
 
 void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
 {
@@ -649,7 +675,7 @@ std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& 
 
 void Ttarvin1::BSaveClick()
 {
-    const std::optional<QString> path = ChooseFile(*DSave_, CharacterFile::ProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(DSave(), CharacterFile::ProposedName(sheet_));
     if (!path)
         return;
     if (const Failure failure = CharacterFile::Save(*path, sheet_, info_))
@@ -658,7 +684,7 @@ void Ttarvin1::BSaveClick()
 
 void Ttarvin1::BLoadClick()
 {
-    const std::optional<QString> path = ChooseFile(*DLoad_, lastLoad_);
+    const std::optional<QString> path = ChooseFile(DLoad(), lastLoad_);
     if (!path)
         return;
     lastLoad_ = *path;
@@ -670,7 +696,7 @@ void Ttarvin1::BLoadClick()
 
 void Ttarvin1::GzapiszClick()
 {
-    const std::optional<QString> path = ChooseFile(*DZapisz_, ReportProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(DZapisz(), ReportProposedName(sheet_));
     if (!path)
         return;
     const ReportDateTime now = LocalDateTime();
@@ -686,13 +712,13 @@ void Ttarvin1::GDrukujClick()
 {
     if (const Failure failure = CheckDefaultPrinter())
         return ReportError(*failure);
-    if (Exec(*DDrukuj_) != QDialog::Accepted)
+    if (Exec(DDrukuj()) != QDialog::Accepted)
         return;
     const ReportDateTime now = LocalDateTime();
     const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
     if (report.Error)
         return ReportError(*report.Error);
-    if (const Failure failure = PrintReport(printer_, report.Lines))
+    if (const Failure failure = PrintReport(*printer_, report.Lines))
         ReportError(*failure);
 }
 

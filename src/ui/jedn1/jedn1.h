@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,9 +56,12 @@ public:
     void GDrukujClick();
     void CProfesjaClick();
 
-    QFileDialog& DSave() const { return *DSave_; }
-    QFileDialog& DLoad() const { return *DLoad_; }
-    QFileDialog& DZapisz() const { return *DZapisz_; }
+    // The dialogs are made on first use: building them (icons, a file-system
+    // model, the printer plugin) would double the time to the first paint.
+    QFileDialog& DSave();
+    QFileDialog& DLoad();
+    QFileDialog& DZapisz();
+    QPrintDialog& DDrukuj();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -110,11 +114,11 @@ private:
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;
 
-    QFileDialog* DSave_;
-    QFileDialog* DLoad_;
-    QFileDialog* DZapisz_;
-    QPrinter printer_;
-    QPrintDialog* DDrukuj_;
+    QFileDialog* DSave_ = nullptr;
+    QFileDialog* DLoad_ = nullptr;
+    QFileDialog* DZapisz_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    QPrintDialog* DDrukuj_ = nullptr;
     QString lastLoad_;
 };
 

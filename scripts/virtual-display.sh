@@ -1,0 +1,35 @@
+# Sourced by the scripts that need a real X display: starts Xvfb on the first
+# free display number and the openbox window manager on it (without one no
+# window is ever maximised), exports DISPLAY, and stops both, with anything
+# added to the pids array, when the sourcing shell exits. Gives a scratch
+# folder in $work and the retry helper.
+#
+#   . scripts/virtual-display.sh WIDTHxHEIGHT
+
+pids=()
+work=$(mktemp -d)
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command up to about ten seconds.
+retry() {
+    for _ in $(seq 100); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+n=90
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+export DISPLAY=":$n" XDG_RUNTIME_DIR="$work"
+Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+retry xdpyinfo || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+retry xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: openbox did not start"; exit 1; }
