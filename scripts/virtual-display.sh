@@ -32,4 +32,7 @@ pids+=($!)
 retry xdpyinfo || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-retry xprop -root _NET_SUPPORTING_WM_CHECK || { echo "FAIL: openbox did not start"; exit 1; }
+# Ready once it announces the hints that the scripts use to find, activate
+# and close windows.
+wm_ready() { xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW; }
+retry wm_ready || { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
