@@ -15,20 +15,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a command up to about ten seconds.
+# Polls a command for up to about thirty seconds (a loaded machine is slow).
 retry() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
     return 1
 }
 
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n" XDG_RUNTIME_DIR="$work"
-Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server picks a free display number itself and writes it out, so that
+# scripts started side by side never race for the same one.
+export XDG_RUNTIME_DIR="$work"
+Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
+retry grep -q . "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 retry xdpyinfo || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
