@@ -369,19 +369,23 @@ QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QS
 // The file dialogs show their captions exactly as given and match their
 // patterns in either letter case; the pattern in parentheses is kept out of
 // sight.
-QFileDialog* MakeFileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
-                            const QString& suffix, const QString& caption, const QString& pattern)
+// A file dialog made on first use and kept in its slot afterwards.
+QFileDialog& FileDialog(QFileDialog*& slot, QWidget* parent, const char* name,
+                        QFileDialog::AcceptMode mode, const QString& suffix,
+                        const QString& caption, const QString& pattern)
 {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(Name(name));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(suffix);
-    dialog->setNameFilter(caption + QStringLiteral(" (") + pattern + u')');
-    return dialog;
+    if (slot)
+        return *slot;
+    slot = new QFileDialog(parent);
+    slot->setObjectName(Name(name));
+    slot->setOption(QFileDialog::DontUseNativeDialog);
+    slot->setOption(QFileDialog::HideNameFilterDetails);
+    slot->setOption(QFileDialog::DontConfirmOverwrite);
+    slot->setAcceptMode(mode);
+    slot->setFileMode(QFileDialog::AnyFile);
+    slot->setDefaultSuffix(suffix);
+    slot->setNameFilter(caption + QStringLiteral(" (") + pattern + u')');
+    return *slot;
 }
 
 } // namespace
@@ -399,26 +403,20 @@ Ttarvin1::Ttarvin1()
 
 QFileDialog& Ttarvin1::DSave()
 {
-    if (!DSave_)
-        DSave_ = MakeFileDialog(this, "DSave", QFileDialog::AcceptSave, QStringLiteral("tmr"),
-                                QStringLiteral("Pliki programu (*.tmr)"), QStringLiteral("*.TMR"));
-    return *DSave_;
+    return FileDialog(DSave_, this, "DSave", QFileDialog::AcceptSave, QStringLiteral("tmr"),
+                      QStringLiteral("Pliki programu (*.tmr)"), QStringLiteral("*.TMR"));
 }
 
 QFileDialog& Ttarvin1::DLoad()
 {
-    if (!DLoad_)
-        DLoad_ = MakeFileDialog(this, "DLoad", QFileDialog::AcceptOpen, QStringLiteral("tmr"),
-                                QStringLiteral("PLiki programu [*.tmr]"), QStringLiteral("*.TMR"));
-    return *DLoad_;
+    return FileDialog(DLoad_, this, "DLoad", QFileDialog::AcceptOpen, QStringLiteral("tmr"),
+                      QStringLiteral("PLiki programu [*.tmr]"), QStringLiteral("*.TMR"));
 }
 
 QFileDialog& Ttarvin1::DZapisz()
 {
-    if (!DZapisz_)
-        DZapisz_ = MakeFileDialog(this, "DZapisz", QFileDialog::AcceptSave, QStringLiteral("txt"),
-                                  QStringLiteral("Pliki textowe (*.txt)"), QStringLiteral("*.TXT"));
-    return *DZapisz_;
+    return FileDialog(DZapisz_, this, "DZapisz", QFileDialog::AcceptSave, QStringLiteral("txt"),
+                      QStringLiteral("Pliki textowe (*.txt)"), QStringLiteral("*.TXT"));
 }
 
 QPrintDialog& Ttarvin1::DDrukuj()
