@@ -1,6 +1,7 @@
 #include "character_file.h"
 
 #include "cp1250.h"
+#include "integer_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -217,42 +218,6 @@ private:
     QByteArrayView rest_;
     int number_ = 0;
 };
-
-constexpr std::string_view kBlanks = " \t";
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Blanks, then an optional sign; the sign is handed back apart.
-std::pair<char, std::string_view> SplitSign(std::string_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    if (text.starts_with('+') || text.starts_with('-'))
-        return {text.front(), text.substr(1)};
-    return {'+', text};
-}
-
-// An integer line: leading blanks, "+", "-" or no sign, decimal digits. Only
-// decimal, the one form the writer uses; a number that does not fit the
-// member is no valid value for it.
-template <std::integral T>
-std::optional<T> ParseInteger(std::string_view text)
-{
-    const auto [sign, digits] = SplitSign(text);
-    if (!AllDigits(digits))
-        return std::nullopt;
-    // from_chars reads the magnitude with its sign so that the most negative
-    // value fits.
-    std::string number(sign == '-' ? "-" : "");
-    number += digits;
-    T value{};
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size())
-        return std::nullopt;
-    return value;
-}
 
 // A yes/no line: a number of any length (0 is no, any other yes), or True or
 // False in any letter case.

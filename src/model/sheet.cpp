@@ -1,8 +1,9 @@
 #include "sheet.h"
 
+#include "integer_text.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <stdexcept>
 
 namespace zelmor {
@@ -141,15 +142,7 @@ int32_t Value(const std::string& box) { return BoxInteger(box).value_or(0); }
 
 } // namespace
 
-std::optional<int32_t> BoxInteger(const std::string& text)
-{
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
-}
+std::optional<int32_t> BoxInteger(const std::string& text) { return ParseInteger<int32_t>(text); }
 
 std::span<const Sheet::SpinnerInfo> Sheet::Spinners() { return kSpinners; }
 std::span<const Sheet::SpinnerInfo> Sheet::Traits() { return std::span(kSpinners).first(9); }

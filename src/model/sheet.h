@@ -31,7 +31,8 @@ struct Label {
     bool Visible = false;
 };
 
-// The decimal integer a box holds, or nothing when its text is not one.
+// The integer a box holds (leading blanks and a sign allowed), or nothing
+// when its text is not one.
 std::optional<int32_t> BoxInteger(const std::string& text);
 
 // One character. Every member carries the name of the main window's control

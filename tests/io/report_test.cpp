@@ -363,9 +363,22 @@ INSTANTIATE_TEST_SUITE_P(Report, ReportBadCounter,
                          testing::Values(BadBox{"PoolWord", &Sheet::EPozostalo, "dużo"},
                                          BadBox{"PicksEmpty", &Sheet::EIloscU, ""},
                                          BadBox{"PicksFraction", &Sheet::EIloscU, "2.5"},
-                                         BadBox{"SkillPointsSpaced", &Sheet::EUmiejetnosci, " 23"},
+                                         BadBox{"SkillPointsTrailingBlank", &Sheet::EUmiejetnosci, "23 "},
                                          BadBox{"SkillPointsTooLarge", &Sheet::EUmiejetnosci, "99999999999"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A file may bring numbers in the forms its reader accepts; they count by
+// their value and are printed as the box shows them.
+TEST(Report, CounterBoxWithBlanksAndSignCountsAsItsNumber)
+{
+    Sheet sheet = ExampleSheet();
+    sheet.EIloscU.Text = "+1";
+    sheet.EUmiejetnosci.Text = " -4";
+    const ReportResult result = RaportPostaci(sheet, ExampleInfo(), kExampleDate, kExampleTime);
+    ASSERT_FALSE(result.Error);
+    EXPECT_EQ(result.Lines.at(11), "Postać wybrała 5 z możliwych do wyboru 6 umiejęrności ");
+    EXPECT_EQ(result.Lines.at(12), "Z możliwych do rozdysponowania na umiejętności punktów zostało  -4 (?)");
+}
 
 TEST(Report, FirstBadCounterInLineOrderIsReported)
 {

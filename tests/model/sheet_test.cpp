@@ -545,6 +545,17 @@ TEST(Counters, WrapAtTheirThirtyTwoBits)
     EXPECT_EQ(s.PunktyUm, 0);
 }
 
+TEST(SkillBudget, BoxTextFromAFileSetsTheRedFlagByItsNumber)
+{
+    Sheet s;
+    s.SetText(&S::EIloscU, " -2");
+    EXPECT_TRUE(s.EIloscU.Red);
+    s.SetText(&S::EIloscU, "+3");
+    EXPECT_FALSE(s.EIloscU.Red);
+    s.SetText(&S::EUmiejetnosci, "dużo");
+    EXPECT_FALSE(s.EUmiejetnosci.Red) << "text that is no number is shown as it is";
+}
+
 TEST(Profession, ClickFollowsTheCheckBox)
 {
     Sheet s;
@@ -562,6 +573,12 @@ TEST(BoxInteger, ParsesOnlyWholeNumbers)
 {
     EXPECT_EQ(BoxInteger("-12"), -12);
     EXPECT_EQ(BoxInteger("0"), 0);
+    EXPECT_EQ(BoxInteger("  +3"), 3);
+    EXPECT_EQ(BoxInteger("\t-2"), -2);
+    EXPECT_EQ(BoxInteger("-2147483648"), INT32_MIN);
+    EXPECT_EQ(BoxInteger("3 "), std::nullopt);
+    EXPECT_EQ(BoxInteger("0x10"), std::nullopt);
+    EXPECT_EQ(BoxInteger("+-1"), std::nullopt);
     EXPECT_EQ(BoxInteger(""), std::nullopt);
     EXPECT_EQ(BoxInteger("12a"), std::nullopt);
     EXPECT_EQ(BoxInteger("99999999999"), std::nullopt);
