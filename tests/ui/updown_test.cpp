@@ -65,11 +65,12 @@ TEST_P(Arrow, RepeatsWhileHeld)
         EXPECT_EQ(r.events[i], GetParam().step);
 }
 
-TEST_P(Arrow, OtherMouseButtonsDoNothing)
+TEST_P(Arrow, OtherMouseButtonsReleaseWithoutAStep)
 {
     Recorder r;
     QTest::mouseClick(Button(r), Qt::RightButton);
-    EXPECT_TRUE(r.events.empty());
+    QTest::mouseClick(Button(r), Qt::MiddleButton);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"release", "release"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, Arrow,

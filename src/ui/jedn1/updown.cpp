@@ -53,9 +53,12 @@ void ArrowButton::paintEvent(QPaintEvent*)
                                      QPalette::ButtonText));
 }
 
+// Only the left button steps (QAbstractButton takes no other), but a release
+// of any button pressed on the arrow runs the release rule, stepped or not.
 void ArrowButton::mousePressEvent(QMouseEvent* e)
 {
-    pressing_ = e->button() == Qt::LeftButton && hitButton(e->position().toPoint());
+    if (hitButton(e->position().toPoint()))
+        pressed_ = e->button();
     QAbstractButton::mousePressEvent(e);
 }
 
@@ -63,8 +66,8 @@ void ArrowButton::mouseReleaseEvent(QMouseEvent* e)
 {
     QAbstractButton::mouseReleaseEvent(e);
     // The press grabbed the mouse, so the release arrives wherever it happens.
-    if (e->button() == Qt::LeftButton && pressing_) {
-        pressing_ = false;
+    if (e->button() == pressed_) {
+        pressed_ = Qt::NoButton;
         emit mouseReleased();
     }
 }

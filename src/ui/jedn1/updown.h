@@ -26,7 +26,8 @@ protected:
 
 private:
     Direction direction_;
-    bool pressing_ = false;
+    // The button pressed on this arrow, whose release runs the release rule.
+    Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
 // The up-down control: two arrows bound to a read-only value box. A press on
