@@ -25,9 +25,11 @@ retry() {
 }
 
 # The server picks a free display number itself and writes it out, so that
-# scripts started side by side never race for the same one.
+# scripts started side by side never race for the same one; -noreset keeps it
+# from resetting when its last client (the readiness probe) leaves, which
+# would refuse whoever connects next.
 export XDG_RUNTIME_DIR="$work"
-Xvfb -displayfd 1 -screen 0 "${1}x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 1 -noreset -screen 0 "${1}x24" -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 retry grep -q . "$work/display" || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
