@@ -6,12 +6,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$here/build" -j"$(nproc)"
+cmake --build "$here/build" -j"$(nproc)" --target zelmor
 
-if [ ! -x "$here/build/src/app/zelmor" ]; then
-    echo "The program is not built yet: the build made only the libraries and tests."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: set DISPLAY (or run under xvfb-run) to start Zelmor." >&2
     exit 1
