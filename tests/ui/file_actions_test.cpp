@@ -3,6 +3,7 @@
 #include "report_output.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -28,6 +29,8 @@ protected:
         Answer = [this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 Boxes.push_back({box->icon(), box->windowTitle(), box->text()});
+                if (box->icon() == QMessageBox::Warning)
+                    Choose.clear(); // told of the missing folder, the user gives up
                 return static_cast<int>(QMessageBox::Ok);
             }
             auto* files = qobject_cast<QFileDialog*>(&dialog);
@@ -146,15 +149,26 @@ TEST_F(FileActions, ReportIsAppendedAndConfirmed)
     EXPECT_EQ(Boxes.size(), 2u);
 }
 
-TEST_F(FileActions, ReportToAMissingFolderIsReportedAsAnError)
+class MissingFolder : public FileActions, public ::testing::WithParamInterface<const char*> {};
+
+// The save dialogs ask again while the chosen folder does not exist; nothing
+// is written and no error follows.
+TEST_P(MissingFolder, SaveDialogAsksAgain)
 {
-    Choose = u"brak/raport.txt"_s;
-    ClickButton("Gzapisz");
+    Choose = u"brak/plik"_s;
+    ClickButton(GetParam());
+    ASSERT_EQ(Shown.size(), 3u);
+    EXPECT_EQ(Shown[1], u"FolderMissing");
+    EXPECT_EQ(Shown[0], Shown[2]);
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(Boxes[0].text.endsWith(u'.'));
-    EXPECT_NE(Boxes[0].text, ReportAppendedMessage());
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(Boxes[0].text.startsWith(u"Folder /")) << Boxes[0].text.toStdString();
+    EXPECT_TRUE(Boxes[0].text.endsWith(u"/brak nie istnieje.")) << Boxes[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"brak"_s)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FileActions, PrintingNeedsADefaultPrinter)
 {

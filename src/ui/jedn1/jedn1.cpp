@@ -13,8 +13,10 @@
 #include "report_output.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -666,9 +668,21 @@ void Ttarvin1::BitBtn1Click()
 std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& proposed)
 {
     dialog.selectFile(proposed);
-    if (Exec(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.selectedFiles().value(0);
+    for (;;) {
+        if (Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        const QString path = dialog.selectedFiles().value(0);
+        // A save needs its folder; the dialog asks again rather than let the
+        // save fail. The open dialog takes any name.
+        const QDir folder = QFileInfo(path).absoluteDir();
+        if (dialog.acceptMode() == QFileDialog::AcceptOpen || folder.exists())
+            return path;
+        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                        QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("FolderMissing"));
+        Exec(box);
+    }
 }
 
 void Ttarvin1::BSaveClick()
