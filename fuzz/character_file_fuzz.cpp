@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (const Failure error = CharacterFile::Read(QByteArrayView(data, size), sheet, info)) {
         if (!fuzz::IsReadError(*error))
             fuzz::Fail("not an error of the reader: " + error->toStdString());
-        if (const std::string member = fuzz::FirstDifference(sheet, kFresh); !member.empty())
-            fuzz::Fail("a failed read changed " + member);
+        if (sheet != kFresh)
+            fuzz::Fail("a failed read changed " + FirstDifference(sheet, kFresh));
         if (!(info == kNotes))
             fuzz::Fail("a failed read changed the notes");
         return 0;
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AdditionalInfo againInfo = kNotes;
     if (const Failure error = CharacterFile::Read(CharacterFile::Write(sheet, info), again, againInfo))
         fuzz::Fail("the saved character does not load: " + error->toStdString());
-    if (const std::string member = fuzz::FirstDifference(again, sheet); !member.empty())
-        fuzz::Fail("the saved character loads with another " + member);
+    if (again != sheet)
+        fuzz::Fail("the saved character loads with another " + FirstDifference(again, sheet));
     if (!(againInfo == info))
         fuzz::Fail("the saved notes load differently");
     return 0;

@@ -2,16 +2,13 @@
 
 #include "additional_info.h"
 #include "sheet.h"
+#include "sheet_difference.h"
 
 #include <QString>
 
 #include <string>
 
 namespace zelmor::fuzz {
-
-// The first member in which the two sheets differ, by its name; empty when
-// they are equal in every member.
-std::string FirstDifference(const Sheet& a, const Sheet& b);
 
 // The first spinner whose level is outside its own range; empty when none is.
 std::string SpinnerOutOfRange(const Sheet& sheet);

@@ -14,6 +14,8 @@ struct Spinner {
     int16_t Min = 0;
     int16_t Max = 4;
     int32_t Tag = 0;
+
+    bool operator==(const Spinner&) const = default;
 };
 
 // The step direction handed to a change rule; a step asked for beyond the
@@ -24,11 +26,15 @@ enum class Direction : uint8_t { None = 0, Up = 1, Down = 2 };
 struct CounterBox {
     std::string Text;
     bool Red = false;
+
+    bool operator==(const CounterBox&) const = default;
 };
 
 struct Label {
     std::string Caption;
     bool Visible = false;
+
+    bool operator==(const Label&) const = default;
 };
 
 // The integer a box holds (leading blanks and a sign allowed), or nothing
@@ -68,6 +74,9 @@ public:
 
     // A sheet as the main window starts it: the design values, then FormCreate.
     Sheet();
+
+    // Every member equal (FirstDifference in sheet_difference.h names one that is not).
+    bool operator==(const Sheet&) const = default;
 
     // --- spinner step protocol ---
     // One user step (arrow click, repeat while held, arrow key): moves by one,

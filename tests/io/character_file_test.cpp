@@ -2,6 +2,7 @@
 
 #include "qt_printers.h"
 #include "race.h"
+#include "sheet_difference.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,59 +129,10 @@ const std::array<std::pair<const char*, std::string Sheet::*>, 20> kSlotNameLine
     {"ERzemioslo4", &S::ERzemioslo4},
 }};
 
-// --- comparing whole sheets ---
-
-const std::array<std::pair<const char*, int32_t Sheet::*>, 6> kCounters{{
-    {"PunktyCech", &S::PunktyCech}, {"PozostaloCech", &S::PozostaloCech},
-    {"PunktyUm", &S::PunktyUm}, {"BonusPW", &S::BonusPW}, {"IloscUm", &S::IloscUm},
-    {"PunktyWrodzone", &S::PunktyWrodzone},
-}};
-const std::array<std::pair<const char*, CounterBox Sheet::*>, 3> kCounterBoxes{{
-    {"EPozostalo", &S::EPozostalo}, {"EUmiejetnosci", &S::EUmiejetnosci}, {"EIloscU", &S::EIloscU},
-}};
-const std::array<std::pair<const char*, Label Sheet::*>, 2> kLabels{{
-    {"LPunc", &S::LPunc}, {"Lplus", &S::Lplus},
-}};
-const std::array<std::pair<const char*, std::string Sheet::*>, 22> kTexts{{
-    {"Eimie", &S::Eimie}, {"ERasa", &S::ERasa}, {"EProfesja", &S::EProfesja},
-    {"EPM", &S::EPM}, {"EPW", &S::EPW}, {"EZyw", &S::EZyw}, {"Eudzw", &S::Eudzw},
-    {"Eudzwm", &S::Eudzwm}, {"Eszm", &S::Eszm}, {"Eszybw", &S::Eszybw}, {"MMod", &S::MMod},
-    {"MC", &S::MC}, {"MM", &S::MM}, {"MZ", &S::MZ}, {"FMod", &S::FMod}, {"FD", &S::FD},
-    {"FB", &S::FB}, {"FW", &S::FW}, {"EZdrowy", &S::EZdrowy}, {"EPoobijany", &S::EPoobijany},
-    {"EPokaleczony", &S::EPokaleczony}, {"EUmierajacy", &S::EUmierajacy},
-}};
-const std::array<std::pair<const char*, bool Sheet::*>, 3> kFlags{{
-    {"BonusWrodzonych", &S::BonusWrodzonych}, {"CProfesja", &S::CProfesja},
-    {"EProfesjaEnabled", &S::EProfesjaEnabled},
-}};
-
-// Every member of the sheet, each named in a failure.
+// Every member of the sheet; a failure names the first that differs.
 void ExpectSameSheet(const Sheet& actual, const Sheet& expected)
 {
-    for (const auto& info : Sheet::Spinners()) {
-        const Spinner& a = actual.*info.Member;
-        const Spinner& e = expected.*info.Member;
-        EXPECT_EQ(a.Position, e.Position) << info.Name;
-        EXPECT_EQ(a.Min, e.Min) << info.Name;
-        EXPECT_EQ(a.Max, e.Max) << info.Name;
-        EXPECT_EQ(a.Tag, e.Tag) << info.Name;
-    }
-    for (const auto& [name, member] : kSlotNameLines)
-        EXPECT_EQ(actual.*member, expected.*member) << name;
-    for (const auto& [name, member] : kCounters)
-        EXPECT_EQ(actual.*member, expected.*member) << name;
-    for (const auto& [name, member] : kCounterBoxes) {
-        EXPECT_EQ((actual.*member).Text, (expected.*member).Text) << name;
-        EXPECT_EQ((actual.*member).Red, (expected.*member).Red) << name;
-    }
-    for (const auto& [name, member] : kLabels) {
-        EXPECT_EQ((actual.*member).Caption, (expected.*member).Caption) << name;
-        EXPECT_EQ((actual.*member).Visible, (expected.*member).Visible) << name;
-    }
-    for (const auto& [name, member] : kTexts)
-        EXPECT_EQ(actual.*member, expected.*member) << name;
-    for (const auto& [name, member] : kFlags)
-        EXPECT_EQ(actual.*member, expected.*member) << name;
+    EXPECT_TRUE(actual == expected) << FirstDifference(actual, expected);
 }
 
 // What a loaded character must show: the saved one with its derived boxes

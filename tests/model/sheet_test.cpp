@@ -1,8 +1,10 @@
 #include "sheet.h"
+#include "sheet_difference.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 namespace zelmor {
@@ -554,6 +556,28 @@ TEST(SkillBudget, BoxTextFromAFileSetsTheRedFlagByItsNumber)
     EXPECT_FALSE(s.EIloscU.Red);
     s.SetText(&S::EUmiejetnosci, "dużo");
     EXPECT_FALSE(s.EUmiejetnosci.Red) << "text that is no number is shown as it is";
+}
+
+TEST(SheetDifference, NamesTheFirstMemberThatDiffers)
+{
+    const Sheet fresh;
+    EXPECT_TRUE(fresh == Sheet());
+    EXPECT_EQ(FirstDifference(fresh, Sheet()), "");
+    const std::vector<std::pair<std::function<void(Sheet&)>, std::string>> changes{
+        {[](Sheet& s) { s.SUnik.Tag = 1; }, "SUnik"},
+        {[](Sheet& s) { s.EWlasna2 = "x"; }, "SWlasna2 name"},
+        {[](Sheet& s) { s.FB = "9"; }, "FB"},
+        {[](Sheet& s) { s.EIloscU.Red = true; }, "EIloscU"},
+        {[](Sheet& s) { s.LPunc.Visible = true; }, "LPunc"},
+        {[](Sheet& s) { s.PunktyUm = 0; }, "PunktyUm"},
+        {[](Sheet& s) { s.EProfesjaEnabled = true; }, "EProfesjaEnabled"},
+    };
+    for (const auto& [change, name] : changes) {
+        Sheet s;
+        change(s);
+        EXPECT_FALSE(s == fresh) << name;
+        EXPECT_EQ(FirstDifference(s, fresh), name);
+    }
 }
 
 TEST(Profession, ClickFollowsTheCheckBox)

@@ -1,0 +1,61 @@
+#include "sheet_difference.h"
+
+namespace zelmor {
+
+namespace {
+
+template <typename T>
+struct Member {
+    const char* Name;
+    T Sheet::*Pointer;
+};
+#define ZELMOR_MEMBER(name) {#name, &Sheet::name}
+
+// Every member that is neither a spinner nor a slot name; those two come from
+// the sheet's own tables.
+constexpr Member<std::string> kTexts[] = {
+    ZELMOR_MEMBER(EPM),        ZELMOR_MEMBER(EPW),          ZELMOR_MEMBER(EZyw),
+    ZELMOR_MEMBER(Eudzw),      ZELMOR_MEMBER(Eudzwm),       ZELMOR_MEMBER(Eszm),
+    ZELMOR_MEMBER(Eszybw),     ZELMOR_MEMBER(MMod),         ZELMOR_MEMBER(MC),
+    ZELMOR_MEMBER(MM),         ZELMOR_MEMBER(MZ),           ZELMOR_MEMBER(FMod),
+    ZELMOR_MEMBER(FD),         ZELMOR_MEMBER(FB),           ZELMOR_MEMBER(FW),
+    ZELMOR_MEMBER(EZdrowy),    ZELMOR_MEMBER(EPoobijany),   ZELMOR_MEMBER(EPokaleczony),
+    ZELMOR_MEMBER(EUmierajacy), ZELMOR_MEMBER(Eimie),       ZELMOR_MEMBER(ERasa),
+    ZELMOR_MEMBER(EProfesja)};
+constexpr Member<CounterBox> kBoxes[] = {ZELMOR_MEMBER(EPozostalo), ZELMOR_MEMBER(EUmiejetnosci),
+                                         ZELMOR_MEMBER(EIloscU)};
+constexpr Member<Label> kLabels[] = {ZELMOR_MEMBER(Lplus), ZELMOR_MEMBER(LPunc)};
+constexpr Member<int32_t> kCounters[] = {ZELMOR_MEMBER(PunktyCech), ZELMOR_MEMBER(PozostaloCech),
+                                         ZELMOR_MEMBER(PunktyUm),   ZELMOR_MEMBER(BonusPW),
+                                         ZELMOR_MEMBER(IloscUm),    ZELMOR_MEMBER(PunktyWrodzone)};
+constexpr Member<bool> kFlags[] = {ZELMOR_MEMBER(CProfesja), ZELMOR_MEMBER(EProfesjaEnabled),
+                                   ZELMOR_MEMBER(BonusWrodzonych)};
+#undef ZELMOR_MEMBER
+
+template <typename T, size_t N>
+const char* FirstOf(const Member<T> (&members)[N], const Sheet& a, const Sheet& b)
+{
+    for (const auto& m : members)
+        if (!(a.*m.Pointer == b.*m.Pointer))
+            return m.Name;
+    return nullptr;
+}
+
+} // namespace
+
+std::string FirstDifference(const Sheet& a, const Sheet& b)
+{
+    for (const auto& info : Sheet::Spinners())
+        if (!(a.*info.Member == b.*info.Member))
+            return info.Name;
+    for (const auto& slot : Sheet::Slots())
+        if (a.*slot.Name != b.*slot.Name)
+            return std::string(Sheet::Info(slot.Level).Name) + " name";
+    for (const char* name : {FirstOf(kTexts, a, b), FirstOf(kBoxes, a, b), FirstOf(kLabels, a, b),
+                             FirstOf(kCounters, a, b), FirstOf(kFlags, a, b)})
+        if (name)
+            return name;
+    return {};
+}
+
+} // namespace zelmor
