@@ -368,10 +368,9 @@ const QLine kDividers[] = {
 QString Name(const char* name) { return QString::fromLatin1(name); }
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
-// The file dialogs show their captions exactly as given and match their
-// patterns in either letter case; the pattern in parentheses is kept out of
-// sight.
-// A file dialog made on first use and kept in its slot afterwards.
+// A file dialog made on first use and kept in its slot afterwards. It shows
+// its caption exactly as given and matches the pattern in either letter case;
+// the pattern in parentheses is kept out of sight.
 QFileDialog& FileDialog(QFileDialog*& slot, QWidget* parent, const char* name,
                         QFileDialog::AcceptMode mode, const QString& suffix,
                         const QString& caption, const QString& pattern)
@@ -677,11 +676,9 @@ std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& 
         const QDir folder = QFileInfo(path).absoluteDir();
         if (dialog.acceptMode() == QFileDialog::AcceptOpen || folder.exists())
             return path;
-        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                        QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("FolderMissing"));
-        Exec(box);
+        ShowBox(QMessageBox::Warning,
+                QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
+                "FolderMissing");
     }
 }
 
@@ -717,7 +714,7 @@ void Ttarvin1::GzapiszClick()
         return ReportError(*report.Error);
     if (const Failure failure = AppendReport(*path, report.Lines))
         return ReportError(*failure);
-    ShowMessage(ReportAppendedMessage());
+    ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
 }
 
 void Ttarvin1::GDrukujClick()
@@ -736,15 +733,13 @@ void Ttarvin1::GDrukujClick()
 
 void Ttarvin1::ReportError(const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text + u'.', QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("ErrorReport"));
-    Exec(box);
+    ShowBox(QMessageBox::Critical, text + u'.', "ErrorReport");
 }
 
-void Ttarvin1::ShowMessage(const QString& text)
+void Ttarvin1::ShowBox(QMessageBox::Icon icon, const QString& text, const char* name)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("Message"));
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(Name(name));
     Exec(box);
 }
 

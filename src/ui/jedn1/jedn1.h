@@ -3,6 +3,7 @@
 #include "additional_info.h"
 #include "sheet.h"
 
+#include <QMessageBox>
 #include <QPrinter>
 #include <QWidget>
 
@@ -97,7 +98,8 @@ private:
     void Step(Spinner Sheet::*member, Direction direction);
     void Release(Spinner Sheet::*member);
     void ReportError(const QString& text);
-    void ShowMessage(const QString& text);
+    // A message box with the program's title, run through Exec.
+    void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);
     // The chosen path of a confirmed file dialog, or nothing when cancelled.
     std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& proposed);
 
