@@ -414,17 +414,10 @@ void Apply(const Image& file, Sheet& sheet, AdditionalInfo& info)
     for (const Row& row : kLines)
         std::visit(applier, row);
 
-    sheet.FullRecomputationUpToPM();
-    sheet.LPunc.Caption = std::to_string(sheet.PunktyWrodzone);
-    sheet.WoundStages();
-    sheet.LockProfession();
-    if (sheet.BonusWrodzonych) {
-        sheet.LPunc.Visible = true;
-        sheet.Lplus.Visible = true;
-    }
+    sheet.SettleNewCharacter();
     // The file keeps the skill points left only as their box's text; the step
     // rules run above (Manewry's last) have moved the counter meanwhile.
-    if (const auto left = ParseInteger<int32_t>(file.sheet.EUmiejetnosci.Text)) {
+    if (const auto left = BoxInteger(file.sheet.EUmiejetnosci.Text)) {
         sheet.PunktyUm = *left;
         sheet.SetText(&Sheet::EUmiejetnosci, std::to_string(*left));
     }

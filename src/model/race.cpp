@@ -220,17 +220,10 @@ void ResetCharacter(Sheet& sheet, AdditionalInfo& info, RaceChoice& choice)
     sheet.SetText(&Sheet::EPozostalo, text(sheet.PozostaloCech));
     sheet.PunktyUm = 3 * (sheet.SIntelekt.Position + sheet.SWola.Position) + 15;
     sheet.SetText(&Sheet::EUmiejetnosci, text(sheet.PunktyUm));
-    sheet.FullRecomputationUpToPM();
     sheet.IloscUm = 3 * sheet.SIntelekt.Position;
     sheet.SetText(&Sheet::EIloscU, text(sheet.IloscUm));
-    sheet.LPunc.Caption = text(sheet.PunktyWrodzone);
-    sheet.WoundStages();
     sheet.EProfesja.clear();
-    sheet.LockProfession();
-    if (sheet.BonusWrodzonych) {
-        sheet.LPunc.Visible = true;
-        sheet.Lplus.Visible = true;
-    }
+    sheet.SettleNewCharacter();
 }
 
 } // namespace zelmor

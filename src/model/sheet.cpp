@@ -466,6 +466,18 @@ void Sheet::FullRecomputation()
     WoundStages();
 }
 
+void Sheet::SettleNewCharacter()
+{
+    FullRecomputationUpToPM();
+    LPunc.Caption = Text(PunktyWrodzone);
+    WoundStages();
+    LockProfession();
+    if (BonusWrodzonych) {
+        LPunc.Visible = true;
+        Lplus.Visible = true;
+    }
+}
+
 void Sheet::SKondycjaMouseUp()
 {
     BodyStats(SSila.Position * 15);

@@ -113,13 +113,13 @@ public:
     void CProfesjaClick();
     void SManewryChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
 
-    // The full recomputation, in two halves because the reset and the loader
-    // do their own counter work between PM and the wound stages.
     void FullRecomputation();
-    void FullRecomputationUpToPM();
-    void WoundStages();
     // Untick CProfesja and lock EProfesja, keeping its text.
     void LockProfession();
+    // After the race reset or a load has put a new character on the sheet:
+    // the full recomputation, the innate pool's free points in LPunc (both
+    // labels shown while the pool is in force) and the profession locked.
+    void SettleNewCharacter();
 
     // --- traits ---
     static constexpr Spinner Trait{1, 1, 4, 0};
@@ -195,6 +195,8 @@ public:
     int32_t PunktyWrodzone = 0;
 
 private:
+    void FullRecomputationUpToPM();
+    void WoundStages();
     void TraitStep(int16_t NewValue, Direction direction);
     void ShowPozostalo();
     void PhysicalSums();
