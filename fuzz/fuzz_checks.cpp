@@ -28,7 +28,9 @@ bool IsReadError(const QString& error)
     for (const QString& kind : kinds) {
         if (!error.startsWith(u'\'') || !error.endsWith(kind))
             continue;
-        const std::string line = error.mid(1, error.size() - 1 - kind.size()).toStdString();
+        const QString quoted = error.mid(1, error.size() - 1 - kind.size());
+        // A quote cut short stands for any longer line that begins the same.
+        const std::string line = (quoted.endsWith(u'…') ? quoted.chopped(1) + u'x' : quoted).toStdString();
         if (error == InvalidInteger(line) || error == InvalidBoolean(line))
             return true;
     }

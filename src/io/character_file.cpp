@@ -1,11 +1,11 @@
 #include "character_file.h"
 
+#include "atomic_write.h"
 #include "cp1250.h"
+#include "file_names.h"
 #include "integer_text.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <cerrno>
@@ -423,21 +423,9 @@ void Apply(const Image& file, Sheet& sheet, AdditionalInfo& info)
     }
 }
 
-// The failure of the system call that just failed. QSaveFile reports no
-// error number; errno still holds the one of its failed call.
-QString SystemFailure(const QString& path)
-{
-    const int err = errno;
-    return FileErrorText(err != 0 ? err : EIO, path);
-}
-
 } // namespace
 
-QString CharacterFile::ProposedName(const Sheet& sheet)
-{
-    return QString::fromStdString(sheet.Eimie) + u'-' + QString::fromStdString(sheet.ERasa)
-        + QStringLiteral(".tmr");
-}
+QString CharacterFile::ProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"tmr"); }
 
 QByteArray CharacterFile::Write(const Sheet& sheet, const AdditionalInfo& info)
 {
@@ -450,26 +438,7 @@ QByteArray CharacterFile::Write(const Sheet& sheet, const AdditionalInfo& info)
 
 Failure CharacterFile::Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info)
 {
-    const QByteArray bytes = Write(sheet, info);
-    // QSaveFile turns these two away without a system call, so no error
-    // number would name them.
-    const QFileInfo target(path);
-    if (target.isDir())
-        return FileErrorText(EISDIR, path);
-    if (target.exists() && !target.isWritable())
-        return FileErrorText(EACCES, path);
-
-    QSaveFile file(path);
-    errno = 0;
-    // Unbuffered: a buffered QSaveFile writes its buffer out while committing
-    // and replaces the file even when that write fails; here a short write
-    // shows at once and the file is never committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return SystemFailure(path);
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return SystemFailure(path);
-    return std::nullopt;
+    return WriteAtomically(path, Write(sheet, info));
 }
 
 Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info)
@@ -488,26 +457,29 @@ Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& 
 
 Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& info)
 {
+    if (Failure refused = RefuseUnusablePath(path))
+        return refused;
     // Non-blocking, so that a FIFO chosen in the dialog cannot stall the open.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return FileErrorText(errno, path);
-    struct ::stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int err = S_ISDIR(status.st_mode) ? EISDIR : S_ISREG(status.st_mode) ? errno : 0;
+    const auto fail = [fd](QString text) {
         ::close(fd);
-        if (err != 0)
-            return FileErrorText(err, path);
-        // A device or a pipe could feed the reader without end.
-        return QStringLiteral("'%1' nie jest zwykłym plikiem").arg(path);
-    }
-    const auto tooLarge = [&] {
-        ::close(fd);
-        return QStringLiteral("'%1' jest za duży na plik postaci").arg(path);
+        return text;
     };
+    struct ::stat status {};
+    if (::fstat(fd, &status) != 0)
+        return fail(FileErrorText(errno, path));
+    if (S_ISDIR(status.st_mode))
+        return fail(FileErrorText(EISDIR, path));
+    // A device or a pipe could feed the reader without end.
+    if (!S_ISREG(status.st_mode))
+        return fail(NotARegularFile(path));
+    const QString tooLarge = QStringLiteral("'%1' jest za duży na plik postaci").arg(path);
     if (status.st_size > kMaxFileSize)
-        return tooLarge();
+        return fail(tooLarge);
     QByteArray bytes;
+    bytes.reserve(status.st_size);
     std::array<char, 1 << 16> buffer;
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
@@ -515,13 +487,10 @@ Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& i
             break;
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            return FileErrorText(err, path);
-        }
+        if (n < 0)
+            return fail(FileErrorText(errno, path));
         if (bytes.size() + n > kMaxFileSize) // the file grew while being read
-            return tooLarge();
+            return fail(tooLarge);
         bytes.append(buffer.data(), n);
     }
     ::close(fd);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zelmor {
 
@@ -12,8 +13,21 @@ namespace zelmor {
 using Failure = std::optional<QString>;
 
 // The message for a failed open, create or write, from the system's error
-// number; path is the file that was asked for.
+// number; path is the file that was asked for, as it was given.
 QString FileErrorText(int err, const QString& path);
+
+// "Invalid filename" for a path no file can have: an empty one, or one that
+// holds U+0000, which the system would take as its end and so open another
+// file than the one chosen. Checked before anything is opened.
+Failure RefuseUnusablePath(const QString& path);
+
+// What the loader and the report say of a device, a pipe or a socket.
+QString NotARegularFile(const QString& path);
+
+// A value from a file or a box as an error text quotes it: the first 100
+// characters, then "…" when there are more, so that a line of megabytes
+// makes a short message.
+QString Quoted(std::string_view utf8);
 
 QString InvalidInteger(const std::string& text);
 QString InvalidBoolean(const std::string& text);

@@ -1,5 +1,6 @@
 #include "character_file.h"
 
+#include "file_faults.h"
 #include "qt_printers.h"
 #include "race.h"
 #include "sheet_difference.h"
@@ -28,6 +29,8 @@
 
 namespace zelmor {
 namespace {
+
+using namespace test;
 
 using S = Sheet;
 constexpr auto Up = Direction::Up;
@@ -216,20 +219,6 @@ Loaded ReadInto(const QByteArray& bytes, std::pair<Sheet, AdditionalInfo> charac
     return loaded;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void PutFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // ============================================================ writing
 
 TEST(ProposedName, NameDashRaceTmr)
@@ -398,33 +387,6 @@ TEST_F(Save, FolderInPlaceOfTheFileStays)
     EXPECT_EQ(Entries().size(), 1);
 }
 
-// Lowers a resource limit of this process for the test's length.
-class Limit {
-public:
-    Limit(int resource, rlim_t value) : resource_(resource)
-    {
-        getrlimit(resource_, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = value;
-        ok_ = setrlimit(resource_, &lowered) == 0;
-    }
-    ~Limit() { setrlimit(resource_, &old_); }
-    bool ok() const { return ok_; }
-
-private:
-    int resource_;
-    rlimit old_{};
-    bool ok_ = false;
-};
-
-// The lowest descriptor free now: a limit there lets no more files open.
-rlim_t NextDescriptor()
-{
-    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ::close(fd);
-    return static_cast<rlim_t>(fd);
-}
-
 TEST_F(Save, FailedWriteLeavesTheOldFileWhole)
 {
     const QString path = Path(QStringLiteral("postacie.tmr"));
@@ -457,31 +419,6 @@ TEST_F(Save, TooManyOpenFilesLeavesTheOldFileWhole)
     }
     EXPECT_EQ(FileBytes(path), QByteArray("stara postać\r\n"));
 }
-
-// Takes the rights to a folder away from this process: by permissions, and,
-// for root whom permissions do not stop, by acting as an unprivileged user.
-class NoRights {
-public:
-    explicit NoRights(const QString& folder) : folder_(QFile::encodeName(folder))
-    {
-        ::chmod(folder_.constData(), 0);
-        if (::geteuid() == 0)
-            ok_ = ::seteuid(65534) == 0;
-        else
-            ok_ = true;
-    }
-    ~NoRights()
-    {
-        if (::getuid() == 0)
-            ::seteuid(0);
-        ::chmod(folder_.constData(), 0700);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    QByteArray folder_;
-    bool ok_ = false;
-};
 
 TEST_F(Save, NoRightsLeavesTheOldFileWhole)
 {
