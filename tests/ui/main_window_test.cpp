@@ -61,7 +61,7 @@ TEST_F(MainWindow, StartsWithTheFreshSheetAndTheSmallWindowsHidden)
 TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
 {
     std::set<QString> names;
-    for (QWidget* child : w.tarvin1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || child->objectName().isEmpty())
             continue;
         EXPECT_TRUE(names.insert(child->objectName()).second) << child->objectName().toStdString();
@@ -97,7 +97,7 @@ TEST_F(MainWindow, NothingOverlapsAndNoCaptionIsClipped)
     ClickButton("BitBtn1");
     ASSERT_FALSE(Find("LPunc")->isHidden());
     std::vector<QWidget*> controls;
-    for (QWidget* child : w.tarvin1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && !child->isHidden())
             controls.push_back(child);
     ASSERT_GT(controls.size(), 300u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jedn1/sheet_view.h"
 #include "jedn1/updown.h"
 #include "windows.h"
 

@@ -11,8 +11,6 @@ namespace zelmor {
 
 namespace {
 
-constexpr int kGlyph = 16;
-
 QPixmap Blank(QSize size)
 {
     QPixmap pixmap(size);
@@ -22,10 +20,17 @@ QPixmap Blank(QSize size)
 
 } // namespace
 
-QPixmap PrinterGlyph()
+QSize GlyphSize(qreal scale)
 {
-    QPixmap pixmap = Blank({kGlyph, kGlyph});
+    const int side = qRound(16 * scale);
+    return {side, side};
+}
+
+QPixmap PrinterGlyph(qreal scale)
+{
+    QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     p.setPen(QColor(0x30, 0x30, 0x30));
     p.setBrush(Qt::white);
     p.drawRect(4, 1, 8, 5);        // paper going in
@@ -41,10 +46,11 @@ QPixmap PrinterGlyph()
     return pixmap;
 }
 
-QPixmap FloppyGlyph()
+QPixmap FloppyGlyph(qreal scale)
 {
-    QPixmap pixmap = Blank({kGlyph, kGlyph});
+    QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     QPainterPath body;             // a square with the top right corner cut
     body.moveTo(1, 1);
     body.lineTo(13, 1);
@@ -67,10 +73,11 @@ QPixmap FloppyGlyph()
     return pixmap;
 }
 
-QPixmap NewPageGlyph()
+QPixmap NewPageGlyph(qreal scale)
 {
-    QPixmap pixmap = Blank({kGlyph, kGlyph});
+    QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
+    p.scale(scale, scale);
     QPainterPath page;             // a sheet with a folded corner
     page.moveTo(3, 1);
     page.lineTo(10, 1);

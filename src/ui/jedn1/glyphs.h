@@ -4,10 +4,12 @@
 
 namespace zelmor {
 
-// The pictures of the main window, drawn by the program itself.
-QPixmap PrinterGlyph();   // GDrukuj
-QPixmap FloppyGlyph();    // Gzapisz
-QPixmap NewPageGlyph();   // BitBtn1
+// The pictures of the main window, drawn by the program itself. The button
+// glyphs are drawn afresh at each zoom scale, GlyphSize(scale) pixels large.
+QSize GlyphSize(qreal scale);
+QPixmap PrinterGlyph(qreal scale);   // GDrukuj
+QPixmap FloppyGlyph(qreal scale);    // Gzapisz
+QPixmap NewPageGlyph(qreal scale);   // BitBtn1
 QPixmap Emblem(QSize size); // the decorative picture of the lower right corner
 
 } // namespace zelmor

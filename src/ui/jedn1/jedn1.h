@@ -1,6 +1,7 @@
 #pragma once
 
 #include "additional_info.h"
+#include "jedn1/file_dialogs.h"
 #include "sheet.h"
 
 #include <QMessageBox>
@@ -10,27 +11,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-class QCheckBox;
 class QDialog;
-class QFileDialog;
-class QLabel;
-class QLineEdit;
 class QPrintDialog;
 
 namespace zelmor {
 
+class SheetView;
 class TFInfo;
 class TFoprog;
 class TFrasa;
-class UpDown;
 
-// The main window: the character sheet. It owns the Sheet and the additional
-// information; every control is bound by name to the sheet member of the same
-// name, every event runs the sheet's rule or a button's action, and after each
-// event every control is refreshed from the sheet.
+// The main window: the shell around the character sheet. It owns the Sheet
+// and the additional information, shows them in its SheetView, and runs the
+// sheet's rules and the buttons' actions. Every change of the character goes
+// through Edit, which applies it and shows the result.
 class Ttarvin1 : public QWidget {
     Q_OBJECT
 public:
@@ -42,12 +37,13 @@ public:
 
     const Sheet& sheet() const { return sheet_; }
     const AdditionalInfo& info() const { return info_; }
+    SheetView& view() const { return *view_; }
 
     // Runs a modal window, dialog or message box and returns its result.
     // Tests answer the dialogs here instead of a user.
     std::function<int(QDialog&)> Exec;
 
-    // The button actions, named after the buttons.
+    // The button actions, named after the buttons (actions.cpp).
     void BoprogClick();
     void BinfoClick();
     void BitBtn1Click();
@@ -55,48 +51,21 @@ public:
     void BLoadClick();
     void GzapiszClick();
     void GDrukujClick();
-    void CProfesjaClick();
+    void CProfesjaClick(bool ticked);
 
-    // The dialogs are made on first use: building them (icons, a file-system
-    // model, the printer plugin) would double the time to the first paint.
-    QFileDialog& DSave();
-    QFileDialog& DLoad();
-    QFileDialog& DZapisz();
+    // The dialogs, made on first use (building them would double the time to
+    // the first paint).
+    QFileDialog& DSave() { return fileDialogs_.Get(kDSave); }
+    QFileDialog& DLoad() { return fileDialogs_.Get(kDLoad); }
+    QFileDialog& DZapisz() { return fileDialogs_.Get(kDZapisz); }
     QPrintDialog& DDrukuj();
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    struct SpinnerControl {
-        Spinner Sheet::*member;
-        QLineEdit* box;
-    };
-    struct TextControl {
-        std::string Sheet::*member;
-        QLineEdit* box;
-    };
-    struct CounterControl {
-        CounterBox Sheet::*member;
-        QLineEdit* box;
-    };
-    struct LabelControl {
-        Label Sheet::*member;
-        QLabel* label;
-    };
-
-    void Build();
-    QLabel* AddLabel(const char* name, const QString& text, bool bold);
-    QLineEdit* AddBox(const char* name, QRect geometry, bool readOnly);
-    void AddSpinner(const char* name, const char* box, QRect boxGeometry, int spinnerX);
-    void AddText(std::string Sheet::*member, QLineEdit* box, bool typed);
-
-    // Every control from the sheet; a control whose text already matches is
-    // left alone, so typing and the cursor are never disturbed.
+    // The one way the character changes: the change is applied to the sheet
+    // and the notes, and every control shows the result.
+    void Edit(const std::function<void(Sheet&, AdditionalInfo&)>& change);
     void Refresh();
-    void Step(Spinner Sheet::*member, Direction direction);
-    void Release(Spinner Sheet::*member);
+    void ConnectButtons();
     void ReportError(const QString& text);
     // A message box with the program's title, run through Exec.
     void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);
@@ -109,16 +78,8 @@ private:
     TFrasa* Frasa_ = nullptr;
     TFInfo* FInfo_ = nullptr;
 
-    std::vector<SpinnerControl> spinners_;
-    std::vector<TextControl> texts_;
-    std::vector<CounterControl> counters_;
-    std::vector<LabelControl> labels_;
-    QLineEdit* EProfesja_ = nullptr;
-    QCheckBox* CProfesja_ = nullptr;
-
-    QFileDialog* DSave_ = nullptr;
-    QFileDialog* DLoad_ = nullptr;
-    QFileDialog* DZapisz_ = nullptr;
+    SheetView* view_;
+    FileDialogs fileDialogs_;
     std::unique_ptr<QPrinter> printer_;
     QPrintDialog* DDrukuj_ = nullptr;
     QString lastLoad_;

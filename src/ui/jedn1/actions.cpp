@@ -1,0 +1,146 @@
+// The main window's actions: the buttons of the sheet and what they run.
+#include "jedn1.h"
+
+#include "character_file.h"
+#include "common/look.h"
+#include "info/info.h"
+#include "jedn1/sheet_view.h"
+#include "oprog/oprog.h"
+#include "race.h"
+#include "rasa/rasa.h"
+#include "report.h"
+#include "report_output.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+
+namespace zelmor {
+
+namespace {
+
+// Which action each button of the layout runs.
+const std::pair<const char*, void (Ttarvin1::*)()> kButtonActions[] = {
+    {"Binfo", &Ttarvin1::BinfoClick},     {"BSave", &Ttarvin1::BSaveClick},
+    {"BLoad", &Ttarvin1::BLoadClick},     {"BitBtn1", &Ttarvin1::BitBtn1Click},
+    {"Boprog", &Ttarvin1::BoprogClick},   {"GDrukuj", &Ttarvin1::GDrukujClick},
+    {"Gzapisz", &Ttarvin1::GzapiszClick},
+};
+
+} // namespace
+
+void Ttarvin1::ConnectButtons()
+{
+    for (const auto& [name, action] : kButtonActions) {
+        QAbstractButton* button = view_->Button(name);
+        Q_ASSERT(button);
+        connect(button, &QAbstractButton::clicked, this, action);
+    }
+}
+
+void Ttarvin1::CProfesjaClick(bool ticked)
+{
+    Edit([ticked](Sheet& sheet, AdditionalInfo&) {
+        sheet.CProfesja = ticked;
+        sheet.CProfesjaClick();
+    });
+}
+
+void Ttarvin1::BoprogClick() { Exec(*Foprog_); }
+
+void Ttarvin1::BinfoClick()
+{
+    Exec(*FInfo_);
+    Edit([this](Sheet&, AdditionalInfo& info) { info = FInfo_->Info(); });
+}
+
+void Ttarvin1::BitBtn1Click()
+{
+    if (Exec(*Frasa_) != QDialog::Accepted)
+        return;
+    RaceChoice choice = Frasa_->Choice();
+    Edit([&](Sheet& sheet, AdditionalInfo& info) { ResetCharacter(sheet, info, choice); });
+    Frasa_->SetChoice(choice);
+}
+
+std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& proposed)
+{
+    dialog.selectFile(proposed);
+    for (;;) {
+        if (Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        const QString path = dialog.selectedFiles().value(0);
+        // A save needs its folder; the dialog asks again rather than let the
+        // save fail. The open dialog takes any name.
+        const QDir folder = QFileInfo(path).absoluteDir();
+        if (dialog.acceptMode() == QFileDialog::AcceptOpen || folder.exists())
+            return path;
+        ShowBox(QMessageBox::Warning,
+                QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
+                "FolderMissing");
+    }
+}
+
+void Ttarvin1::BSaveClick()
+{
+    const std::optional<QString> path = ChooseFile(DSave(), CharacterFile::ProposedName(sheet_));
+    if (!path)
+        return;
+    if (const Failure failure = CharacterFile::Save(*path, sheet_, info_))
+        ReportError(*failure);
+}
+
+void Ttarvin1::BLoadClick()
+{
+    const std::optional<QString> path = ChooseFile(DLoad(), lastLoad_);
+    if (!path)
+        return;
+    lastLoad_ = *path;
+    Failure failure;
+    Edit([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(*path, sheet, info); });
+    if (failure)
+        ReportError(*failure);
+}
+
+void Ttarvin1::GzapiszClick()
+{
+    const std::optional<QString> path = ChooseFile(DZapisz(), ReportProposedName(sheet_));
+    if (!path)
+        return;
+    const ReportDateTime now = LocalDateTime();
+    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error)
+        return ReportError(*report.Error);
+    if (const Failure failure = AppendReport(*path, report.Lines))
+        return ReportError(*failure);
+    ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
+}
+
+void Ttarvin1::GDrukujClick()
+{
+    if (const Failure failure = CheckDefaultPrinter())
+        return ReportError(*failure);
+    if (Exec(DDrukuj()) != QDialog::Accepted)
+        return;
+    const ReportDateTime now = LocalDateTime();
+    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error)
+        return ReportError(*report.Error);
+    if (const Failure failure = PrintReport(*printer_, report.Lines))
+        ReportError(*failure);
+}
+
+void Ttarvin1::ReportError(const QString& text)
+{
+    ShowBox(QMessageBox::Critical, text + u'.', "ErrorReport");
+}
+
+void Ttarvin1::ShowBox(QMessageBox::Icon icon, const QString& text, const char* name)
+{
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QString::fromLatin1(name));
+    Exec(box);
+}
+
+} // namespace zelmor

@@ -1,0 +1,34 @@
+#include "file_dialogs.h"
+
+#include <algorithm>
+
+namespace zelmor {
+
+const FileDialogSpec kDSave{"DSave", QFileDialog::AcceptSave, "tmr", u"Pliki programu (*.tmr)", "*.TMR"};
+const FileDialogSpec kDLoad{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
+const FileDialogSpec kDZapisz{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
+
+// Every file dialog is made the same way: it shows its caption exactly as
+// given and matches the pattern in either letter case, the pattern in
+// parentheses kept out of sight; any name is taken (the actions check it).
+QFileDialog& FileDialogs::Get(const FileDialogSpec& spec)
+{
+    const auto made = std::find_if(made_.begin(), made_.end(),
+                                   [&](const auto& entry) { return entry.first == &spec; });
+    if (made != made_.end())
+        return *made->second;
+    auto* dialog = new QFileDialog(&parent_);
+    dialog->setObjectName(QString::fromLatin1(spec.name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(spec.mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QString::fromLatin1(spec.suffix));
+    dialog->setNameFilter(QString::fromUtf16(spec.caption) + QStringLiteral(" (") +
+                          QString::fromLatin1(spec.pattern) + u')');
+    made_.emplace_back(&spec, dialog);
+    return *dialog;
+}
+
+} // namespace zelmor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFileDialog>
+
+#include <vector>
+
+namespace zelmor {
+
+// What one file dialog of the main window asks for.
+struct FileDialogSpec {
+    const char* name;            // its objectName, the dialog's name
+    QFileDialog::AcceptMode mode;
+    const char* suffix;          // added to a name typed without one
+    const char16_t* caption;     // the filter as the user sees it
+    const char* pattern;         // the filter's pattern, matched in either letter case
+};
+
+// The character file's save and open dialogs and the report's text file.
+extern const FileDialogSpec kDSave;
+extern const FileDialogSpec kDLoad;
+extern const FileDialogSpec kDZapisz;
+
+// The main window's file dialogs, each made on first use (building them, with
+// icons and a file-system model, would double the time to the first paint)
+// and kept, so it remembers its folder while the program runs.
+class FileDialogs {
+public:
+    explicit FileDialogs(QWidget& parent) : parent_(parent) {}
+
+    QFileDialog& Get(const FileDialogSpec& spec);
+
+private:
+    QWidget& parent_;
+    std::vector<std::pair<const FileDialogSpec*, QFileDialog*>> made_;
+};
+
+} // namespace zelmor

@@ -1,0 +1,326 @@
+#include "sheet_layout.h"
+
+#include "jedn1/glyphs.h"
+
+namespace zelmor {
+
+namespace {
+
+// Value box x of each column of the two trait bands; the spinner follows.
+constexpr int U1 = 94, U2 = 228, U3 = 374, U4 = 532;
+constexpr int L1 = 96, L2 = 230, L3 = 376;
+constexpr int kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20,
+              kEditHeight = 21;
+
+SheetPlace Skill(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
+{
+    SheetPlace p{SheetPlace::Kind::Row, s, text, {x, y, kBoxWidth, kRowHeight}};
+    p.box = t;
+    p.label = l;
+    return p;
+}
+
+SheetPlace Trait(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
+{
+    SheetPlace p = Skill(s, t, l, text, x, y);
+    p.bold = true;
+    return p;
+}
+
+SheetPlace Skill2(const char* s, const char* t, const char* l, const char16_t* text, const char* l2,
+             const char16_t* text2, int x, int y)
+{
+    SheetPlace p = Skill(s, t, l, text, x, y);
+    p.label2 = l2;
+    p.text2 = text2;
+    return p;
+}
+
+SheetPlace Slot(const char* s, const char* t, const char* e, int x, int width, int y)
+{
+    SheetPlace p{SheetPlace::Kind::Slot, s, nullptr, {x, y, width, kSlotHeight}};
+    p.box = t;
+    p.label = e;
+    return p;
+}
+
+SheetPlace Caption(const char* name, const char16_t* text, int x, int y, bool bold = false)
+{
+    SheetPlace p{SheetPlace::Kind::Caption, name, text, {x, y, 0, 0}};
+    p.bold = bold;
+    return p;
+}
+
+SheetPlace Right(const char* name, const char16_t* text, int right, int y, int h = kEditHeight)
+{
+    return {SheetPlace::Kind::Right, name, text, {right, y, 0, h}};
+}
+
+SheetPlace Edit(const char* name, std::string Sheet::*member, QRect rect)
+{
+    SheetPlace p{SheetPlace::Kind::Edit, name, nullptr, rect};
+    p.member = member;
+    return p;
+}
+
+SheetPlace Box(const char* name, std::string Sheet::*member, QRect rect)
+{
+    SheetPlace p{SheetPlace::Kind::Box, name, nullptr, rect};
+    p.member = member;
+    return p;
+}
+
+SheetPlace Counter(const char* name, CounterBox Sheet::*member, QRect rect)
+{
+    SheetPlace p{SheetPlace::Kind::Counter, name, nullptr, rect};
+    p.counter = member;
+    return p;
+}
+
+SheetPlace Flag(const char* name, Label Sheet::*member, int x, int y)
+{
+    SheetPlace p{SheetPlace::Kind::Flag, name, nullptr, {x, y, 0, 0}};
+    p.flag = member;
+    return p;
+}
+
+SheetPlace Button(const char* name, const char16_t* text, QRect rect, QPixmap (*glyph)(qreal) = nullptr)
+{
+    SheetPlace p{SheetPlace::Kind::Button, name, text, rect};
+    p.glyph = glyph;
+    return p;
+}
+
+using S = Sheet;
+
+const SheetPlace kLayout[] = {
+    // Upper trait band, column 1.
+    Trait("SKondycja", "TKondycja", "LKondycja", u"Kondycja", U1, 12),
+    Skill("SPlywanie", "TPlywanie", "LPlywanie", u"Pływanie", U1, 28),
+    Skill("SWigor", "TWigor", "LWigor", u"Wigor", U1, 44),
+    Trait("SPoruszanie", "TPoruszanie", "LPoruszanie", u"Poruszanie", U1, 77),
+    Trait("SSila", "TSila", "LSila", u"Siła", U1, 110),
+    Skill("SGornictwo", "TGornictwo", "LGornitwo", u"Górnictwo", U1, 126),
+    Trait("SZmysly", "TZmysly", "LZmysly", u"Zmysły", U1, 158),
+    Skill2("SCzytzruchuwarg", "TCzytzruchuwarg", "LCzytzruchuwarg", u"Czytanie z ruchu",
+           "LCzytzruchuwarg2", u"warg", U1, 174),
+    // Column 2: the rest of Zmysły.
+    Skill("SEmpatia", "TEmpatia", "LEmpatia", u"Empatia", U2, 16),
+    Skill("SNasluchiwanie", "TNasluchiwanie", "LNasluchiwanie", u"Nasłuchiwanie", U2, 32),
+    Skill("SPolowanie", "TPolowanie", "LPolowanie", u"Polowanie", U2, 48),
+    Skill("SPrzeszukiwanie", "TPrzeszukiwanie", "LPrzeszukiwanie", u"Przeszukiwanie", U2, 64),
+    Skill("SRzucanie", "TRzucanie", "LRzucanie", u"Rzucanie", U2, 80),
+    Skill("SSposzczeg", "TSzposzczeg", "LSposzczeg", u"Sposztrzegawczość", U2, 96),
+    Skill("SStrzelanie", "TStrzelanie", "LStrzelanie", u"Strzelanie", U2, 112),
+    Skill("STortury", "TTortury", "LTortury", u"Tortury", U2, 128),
+    Skill("STropienie", "TTropienie", "LabelTropienie", u"Tropienie", U2, 144),
+    Skill("SUnik", "TUnik", "LUnik", u"Unik", U2, 160),
+    Skill2("SWidzwciem", "TWidzwciem", "LWidz", u"Widzenie w", "LCiemnosc", u"ciemnościach",
+           U2, 176),
+    // Column 3: Zręczność.
+    Trait("SZrecznosc", "TZrecznosc", "LZrecznosc", u"Zręczność", U3, 15),
+    Skill("SCharaktryzacja", "LCharaktryzacja", "LCharakteryzacja", u"Charakteryzacja", U3, 36),
+    Skill("SFalszowanie", "TFalszowanie", "LFalszowanie", u"Fałszowanie", U3, 52),
+    Skill("SModlitwy", "TModlitwy", "LModlitwy", u"Modlitwy", U3, 68),
+    Skill("SMagia", "TMagia", "LMagia", u"Magia", U3, 84),
+    Skill("SRzezanie", "TRzezanie", "LRzezanie", u"Rzezanie mieszków", U3, 100),
+    Skill2("SUnieszkod", "TUnieszkod", "LUnieszkodliwianie", u"Unieszkodliwianie", "Lpulapek",
+           u"pułapek", U3, 120),
+    Skill("SWalkabronia", "TWalkabronia", "LWalkabronia", u"Walka bronią", U3, 148),
+    Skill("SWalkawrecz", "TWalkawrecz", "Lwalkawrecz", u"Walka wręcz", U3, 164),
+    Skill("SWlamywanie", "TWlamywanie", "LWlamywanie", u"Włamywanie", U3, 180),
+    // Column 4: the last of Zręczność, Zwinność, Manewry.
+    Skill("SZnaki", "TZnaki", "LZnaki", u"Znaki tarvinskie", U4, 16),
+    Trait("SZwinnosc", "TZwinnosc", "LZwinnosc", u"Zwinność", U4, 41),
+    Skill("SAkrobatyka", "TAkrobatyka", "LAkrobatyka", u"Akrobatyka", U4, 57),
+    Skill("SGibkosc", "TGibkosc", "LGibkosc", u"Gibkość", U4, 73),
+    Skill("SJezdziectwo", "TJezdziectwo", "LJezdziectwo", u"Jeździectwo", U4, 89),
+    Skill("SPowozenie", "TPowozenie", "LPowozenie", u"Powożenie", U4, 105),
+    Skill("SRyboustwo", "TRyboustwo", "LRyboustwo", u"Rybołóstwo", U4, 121),
+    Skill("SSkradanie", "TSkradanie", "LSkradanie", u"Skradanie", U4, 137),
+    Skill("SWspinaczka", "TWspinaczka", "LWspinaczka", u"Wspinaczka", U4, 153),
+    [] {
+        SheetPlace p = Trait("SManewry", "MaskEdit2", "Label63", u"Manewry", 523, 185);
+        p.rect.setWidth(26);
+        return p;
+    }(),
+
+    // Lower trait band, column 1: Intelekt with the two language blocks.
+    Trait("SIntelekt", "TIntelekt", "Lintelekt", u"Intelekt", L1, 224),
+    Skill("SAlchemia", "TAlchemia", "LAlchemia", u"Alchemia", L1, 240),
+    Skill("SAstrologia", "TAstrologia", "LAstrologia", u"Astrologia", L1, 256),
+    Skill("SCwaniactwo", "TCwaniactwo", "LCwaniactwo", u"Cwaniactwo", L1, 272),
+    Caption("Label5", u"Czytanie", 12, 300),
+    Caption("Label6", u"i pisanie", 12, 313),
+    Skill("SCwsp", "TCwsp", "Label7", u"wsp.", L1, 289),
+    Skill("SCelf", "TCelf", "Label8", u"star.", L1, 305),
+    Skill("SCkras", "TCkras", "Label9", u"ojcz.", L1, 321),
+    Skill("SEkonomia", "TEkonomia", "Label10", u"Ekonomia", L1, 341),
+    Skill("SGeografia", "EGeografia", "LGeografia", u"Geografia", L1, 357),
+    Caption("Label12", u"Języki", 12, 396),
+    Skill("SJwsp", "TJwsp", "Label14", u"wsp.", L1, 379),
+    Skill("SJelf", "TJelf", "Label15", u"star.", L1, 395),
+    Skill("SJkras", "TJkras", "Label16", u"ojcz.", L1, 411),
+    // Column 2: the rest of Intelekt, Ogłada.
+    Skill("SHazard", "THazard", "Label11", u"Hazard", L2, 234),
+    Skill("SPrzetrwanie", "TPrzetrwanie", "Label13", u"Przetrwanie", L2, 250),
+    Skill("SSzacowanie", "TSzacowanie", "Label17", u"Szacowanie", L2, 266),
+    Skill("STaktyka", "TTaktyka", "Label18", u"Taktyka", L2, 282),
+    Skill("SUzdrawianie", "TUzdrawianie", "Label19", u"Uzdrawianie", L2, 298),
+    Skill("SZbieranieinf", "TZbieranieinf", "Label21", u"Zbieranie informacjii", L2, 314),
+    Skill("SZeglarstwo", "TZeglarstwo", "Label22", u"Żeglarstwo", L2, 330),
+    Trait("SOglada", "TOglada", "Label23", u"Ogłada", L2, 362),
+    Skill("SDowodzenie", "TDowodzenie", "Label24", u"Dowodzenie", L2, 378),
+    Skill("SDyplomacja", "TDyplomacja", "Label25", u"Dyplomacja", L2, 394),
+    Skill("SEtykieta", "TEtykieta", "Label26", u"Etykieta", L2, 410),
+    // Column 3: the rest of Ogłada, Wola.
+    Skill("SPrzemiawianie", "TPrzemiawianie", "Label27", u"Przemiawianie", L3, 223),
+    Skill("SRozmawianie", "TRozmawianie", "Label4", u"Rozmawianie", L3, 239),
+    Skill("SZastraszanie", "TZastraszanie", "Label28", u"Zastraszanie", L3, 255),
+    Trait("SWola", "TWola", "Label29", u"Wola", L3, 287),
+    Skill("SDociekliwosc", "TDociekliwosc", "Label30", u"Dociekliwość", L3, 303),
+    Skill("SKoncentracja", "MaskEdit24", "Label31", u"Koncentracja", L3, 319),
+    Skill("SKupiectwo", "TKupiectwo", "Label32", u"Kupiectwo", L3, 335),
+    Skill("SPrzekupstwo", "TPrzekupstwo", "Label33", u"Przekupstwo", L3, 351),
+    Skill("SPrzenikliwosc", "TPrzenikliwosc", "Label34", u"Przenikliwość", L3, 367),
+    Skill("SSzelmostwo", "TSzelmostwo", "Label35", u"Szelmostwo", L3, 383),
+    Skill("SZimna", "TZimna", "Label36", u"Zimna krew", L3, 399),
+
+    // The Własne group right of Wola, the other four slot groups below.
+    Caption("Label59", u"Własne umiejętności", 446, 224),
+    Slot("SWlasna1", "TWlasna1", "EWlasna1", 432, 98, 240),
+    Slot("SWlasna2", "TWlasna2", "EWlasna2", 432, 98, 261),
+    Slot("SWlasna3", "TWlasna3", "EWlasna3", 432, 98, 282),
+    Slot("SWlasna4", "TWlasna4", "EWlasna4", 432, 98, 303),
+    Caption("Label20", u"Wiedza o ...", 6, 448),
+    Caption("Label52", u"Rzemiosło", 109, 448),
+    Caption("Label53", u"Sztuka", 213, 448),
+    Caption("Label54", u"Występy", 317, 448),
+    Slot("SWiedza1", "TWiedza1", "EWiedza1", 4, 65, 464),
+    Slot("SWiedza2", "TWiedza2", "EWiedza2", 4, 65, 485),
+    Slot("SWiedza3", "TWiedza3", "EWiedza3", 4, 65, 506),
+    Slot("SWiedza4", "TWiedza4", "EWiedza4", 4, 65, 527),
+    Slot("SRzemioslo1", "TRzemioslo1", "ERzemioslo1", 107, 65, 464),
+    Slot("SRzemioslo2", "TRzemioslo2", "ERzemioslo2", 107, 65, 485),
+    Slot("SRzemioslo3", "TRzemioslo3", "ERzemioslo3", 107, 65, 506),
+    Slot("SRzemioslo4", "TRzemioslo4", "ERzemioslo4", 107, 65, 527),
+    Slot("SSztuka1", "TSztuka1", "ESztuka1", 211, 65, 464),
+    Slot("SSztuka2", "TSztuka2", "ESztuka2", 211, 65, 485),
+    Slot("SSztuka3", "TSztuka3", "ESztuka3", 211, 65, 506),
+    Slot("SSztuka4", "TSztuka4", "ESztuka4", 211, 65, 527),
+    Slot("SWystepy1", "TWystepy1", "EWystepy1", 315, 65, 464),
+    Slot("SWystepy2", "TWystepy2", "EWystepy2", 315, 65, 485),
+    Slot("SWystepy3", "TWystepy3", "EWystepy3", 315, 65, 506),
+    Slot("SWystepy4", "TWystepy4", "EWystepy4", 315, 65, 527),
+    {SheetPlace::Kind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
+
+    // Right panel: derived statistics.
+    Right("Label37", u"PM", 656, 15),
+    Box("EPM", &S::EPM, {659, 15, 25, kEditHeight}),
+    Right("Label38", u"PW", 656, 39),
+    Box("EPW", &S::EPW, {659, 39, 25, kEditHeight}),
+    Right("Label39", u"Żywotność", 656, 63),
+    Box("EZyw", &S::EZyw, {659, 63, 25, kEditHeight}),
+    Right("Label40", u"Udźwig", 656, 87),
+    Box("Eudzw", &S::Eudzw, {659, 87, 25, kEditHeight}),
+    Right("Label41", u"Udźwig max", 656, 111),
+    Box("Eudzwm", &S::Eudzwm, {659, 111, 25, kEditHeight}),
+    Right("Label42", u"Szyb. marszu", 656, 135),
+    Box("Eszm", &S::Eszm, {659, 135, 25, kEditHeight}),
+    Caption("Label50", u"[km]", 687, 139),
+    Right("Label43", u"Szyb. w walce", 656, 159),
+    Box("Eszybw", &S::Eszybw, {659, 159, 25, kEditHeight}),
+    // Right of this box stand the wound stages, so the unit goes below it.
+    Caption("Label51", u"[m]", 664, 181),
+    // Defences.
+    Caption("Label44", u"Obrona", 712, 14, true),
+    Caption("Label46", u"Magiczna", 713, 35),
+    Caption("Label47", u"Mod", 701, 52),
+    Caption("Label48", u"C/M/Z", 733, 52),
+    Box("MMod", &S::MMod, {701, 66, 18, kEditHeight}),
+    Box("MC", &S::MC, {726, 66, 18, kEditHeight}),
+    Box("MM", &S::MM, {745, 66, 18, kEditHeight}),
+    Box("MZ", &S::MZ, {763, 66, 18, kEditHeight}),
+    Box("FMod", &S::FMod, {701, 90, 18, kEditHeight}),
+    Box("FD", &S::FD, {726, 90, 18, kEditHeight}),
+    Box("FB", &S::FB, {745, 90, 18, kEditHeight}),
+    Box("FW", &S::FW, {763, 90, 18, kEditHeight}),
+    Caption("Label57", u"Mod", 701, 112),
+    Caption("Label49", u"D/B/W", 733, 112),
+    Caption("Label45", u"Fizyczna", 716, 130),
+    // Wound stages.
+    Caption("Label60", u"Stadia żyw.", 710, 150, true),
+    Box("EUmierajacy", &S::EUmierajacy, {692, 165, 22, kEditHeight}),
+    Box("EPokaleczony", &S::EPokaleczony, {715, 165, 22, kEditHeight}),
+    Box("EPoobijany", &S::EPoobijany, {738, 165, 22, kEditHeight}),
+    Box("EZdrowy", &S::EZdrowy, {761, 165, 22, kEditHeight}),
+    Caption("Label62", u"Zdr/Poob/Pok/Umier", 688, 189),
+
+    // Budgets: trait points, then skill points and picks.
+    Caption("Label1", u"Punkty", 649, 225),
+    [] {
+        SheetPlace p{SheetPlace::Kind::Row, "SPunkty", nullptr, {649, 240, 24, kEditHeight}};
+        p.box = "EPunkty";
+        return p;
+    }(),
+    Caption("Label2", u"Pozostało", 710, 223),
+    Counter("EPozostalo", &S::EPozostalo, {710, 238, 33, kEditHeight}),
+    Caption("um", u"Umiejętnośći", 669, 302),
+    // The heading sits right over the two boxes, so their captions stand
+    // before them on the row.
+    Right("Label58", u"Ilość", 644, 318),
+    Counter("EIloscU", &S::EIloscU, {647, 318, 21, kEditHeight}),
+    Right("Label3", u"Punkty", 708, 318),
+    Counter("EUmiejetnosci", &S::EUmiejetnosci, {711, 318, 33, kEditHeight}),
+    Flag("Lplus", &S::Lplus, 754, 320),
+    Flag("LPunc", &S::LPunc, 763, 321),
+
+    // Identity.
+    Right("Label55", u"Imię:", 631, 365),
+    Edit("Eimie", &S::Eimie, {634, 365, 121, kEditHeight}),
+    Right("Label56", u"Rasa:", 631, 389),
+    Edit("ERasa", &S::ERasa, {634, 389, 121, kEditHeight}),
+    Right("Label61", u"Profesja:", 631, 413),
+    Edit("EProfesja", &S::EProfesja, {634, 413, 121, kEditHeight}),
+    {SheetPlace::Kind::Check, "CProfesja", nullptr, {760, 416, 0, 0}},
+
+    // Buttons.
+    Button("Binfo", u"Info", {600, 456, 57, 25}),
+    Button("BSave", u"Zapisz", {664, 456, 49, 25}),
+    Button("BLoad", u"Wczytaj", {720, 456, 57, 25}),
+    Button("BitBtn1", u"Ustaw rasę / Resetuj Postać", {600, 487, 177, 25},
+           &NewPageGlyph),
+    Button("Boprog", u"O programie...", {600, 519, 75, 25}),
+    Button("GDrukuj", nullptr, {716, 519, 25, 25}, &PrinterGlyph),
+    Button("Gzapisz", nullptr, {751, 519, 25, 25}, &FloppyGlyph),
+};
+
+
+const QLine kDividers[] = {
+    {8, 208, 785, 208},
+    {576, 3, 576, 545},
+    {416, 352, 781, 352},
+    {416, 352, 416, 545},
+};
+
+} // namespace
+
+QRect SheetPlace::BoxRect() const
+{
+    // A slot's value box stands just right of its name edit.
+    if (kind == Kind::Slot)
+        return {rect.right() + 2, rect.y(), kBoxWidth, rect.height()};
+    return rect;
+}
+
+QRect SheetPlace::SpinnerRect() const
+{
+    const QRect b = BoxRect();
+    return {b.right() + 1, b.y(), kSpinnerWidth, b.height()};
+}
+
+std::span<const SheetPlace> SheetLayout() { return kLayout; }
+
+std::span<const QLine> SheetDividers() { return kDividers; }
+
+} // namespace zelmor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "sheet.h"
+
+#include <QLine>
+#include <QPixmap>
+#include <QRect>
+
+#include <span>
+#include <string>
+
+namespace zelmor {
+
+// One row of the main window's layout: a control, or a spinner row (caption,
+// value box, spinner), or a named slot (name edit, value box, spinner), placed
+// on the sheet's pixel grid at 100 %. The sheet view builds every control from
+// these rows and places it again from them at every zoom step.
+struct SheetPlace {
+    enum class Kind : uint8_t {
+        Row,     // caption (right-aligned against the box), value box, spinner
+        Slot,    // name edit, value box, spinner
+        Caption, // a plain label at its top left corner
+        Right,   // a label right-aligned against x, centred on the row y..y+h
+        Edit,    // an edit box the user types into
+        Box,     // a read-only box that shows a derived value
+        Counter, // a read-only box that shows a counter, red while negative
+        Flag,    // a label the sheet shows and hides
+        Check,   // CProfesja
+        Button,  // a push button, with a caption or a glyph or both
+        Picture, // the emblem
+    };
+
+    Kind kind;
+    const char* name;     // the control's objectName (Row, Slot: the spinner)
+    const char16_t* text; // caption
+    QRect rect;           // Row: the value box; Slot: the name edit; Right: x is the right edge
+    bool bold = false;
+    const char* box = nullptr;    // Row, Slot: the value box
+    const char* label = nullptr;  // Row: the caption label; Slot: the name edit
+    const char* label2 = nullptr; // Row: the caption's second line
+    const char16_t* text2 = nullptr;
+    std::string Sheet::*member = nullptr; // Edit, Box: the text it shows
+    CounterBox Sheet::*counter = nullptr; // Counter
+    Label Sheet::*flag = nullptr;         // Flag
+    QPixmap (*glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
+
+    // Row, Slot: where the value box and the spinner stand.
+    QRect BoxRect() const;
+    QRect SpinnerRect() const;
+};
+
+// Every control of the sheet, in the order they are made (and so in focus order).
+std::span<const SheetPlace> SheetLayout();
+
+// The bevel lines that split the sheet into its regions.
+std::span<const QLine> SheetDividers();
+
+// The sheet at 100 %: the grid every control fits in.
+constexpr QSize kSheetSize{790, 550};
+
+// Value boxes of the two trait bands are one digit wide.
+constexpr int kBoxWidth = 15;
+
+} // namespace zelmor

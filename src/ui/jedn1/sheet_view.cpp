@@ -1,0 +1,277 @@
+#include "sheet_view.h"
+
+#include "common/cp1250_input.h"
+#include "common/look.h"
+#include "jedn1/glyphs.h"
+#include "jedn1/updown.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zelmor {
+
+namespace {
+
+using Kind = SheetPlace::Kind;
+
+QString Name(const char* name) { return QString::fromLatin1(name); }
+QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+} // namespace
+
+SheetView::SheetView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sheet"));
+    setFont(SheetFont());
+    Build();
+    Lay();
+}
+
+QLabel* SheetView::AddLabel(const char* name, const char16_t* text, bool bold)
+{
+    auto* label = new QLabel(Text(text), this);
+    label->setObjectName(Name(name));
+    if (bold)
+        label->setFont(SheetFont(true));
+    return label;
+}
+
+QLineEdit* SheetView::AddBox(const char* name, bool readOnly)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(Name(name));
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+UpDown* SheetView::AddSpinner(const char* name, QLineEdit* box)
+{
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    const Sheet::SpinnerInfo* info = Sheet::Find(name);
+    Q_ASSERT(info);
+    auto* updown = new UpDown(this);
+    updown->setObjectName(Name(name));
+    updown->setBuddy(box);
+    const SpinnerMember member = info->Member;
+    connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
+    connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
+    spinners_.push_back({member, box});
+    return updown;
+}
+
+void SheetView::AddText(TextMember member, QLineEdit* box, bool typed)
+{
+    texts_.push_back({member, box});
+    if (!typed)
+        return;
+    box->setValidator(new Cp1250Validator(box));
+    connect(box, &QLineEdit::textEdited, this,
+            [this, member](const QString& text) { emit textEdited(member, text); });
+}
+
+void SheetView::Build()
+{
+    placed_.reserve(SheetLayout().size());
+    for (const SheetPlace& p : SheetLayout()) {
+        Placed made{&p};
+        switch (p.kind) {
+        case Kind::Row:
+            made.box = AddBox(p.box, true);
+            made.box->setMaxLength(p.rect.width() > kBoxWidth ? 2 : 1);
+            made.control = AddSpinner(p.name, made.box);
+            if (p.label)
+                made.label = AddLabel(p.label, p.text, p.bold);
+            if (p.label2)
+                made.label2 = AddLabel(p.label2, p.text2, p.bold);
+            break;
+        case Kind::Slot: {
+            QLineEdit* name = AddBox(p.label, false);
+            made.name = name;
+            const Sheet::SpinnerInfo* info = Sheet::Find(p.name);
+            for (const Sheet::SlotInfo& slot : Sheet::Slots())
+                if (slot.Level == info->Member)
+                    AddText(slot.Name, name, true);
+            made.box = AddBox(p.box, true);
+            made.box->setMaxLength(1);
+            made.control = AddSpinner(p.name, made.box);
+            break;
+        }
+        case Kind::Caption:
+        case Kind::Right:
+            made.control = AddLabel(p.name, p.text, p.bold);
+            break;
+        case Kind::Edit:
+        case Kind::Box: {
+            QLineEdit* box = AddBox(p.name, p.kind == Kind::Box);
+            AddText(p.member, box, p.kind == Kind::Edit);
+            made.control = box;
+            break;
+        }
+        case Kind::Counter: {
+            QLineEdit* box = AddBox(p.name, true);
+            counters_.push_back({p.counter, box});
+            made.control = box;
+            break;
+        }
+        case Kind::Flag: {
+            QLabel* label = AddLabel(p.name, nullptr, false);
+            labels_.push_back({p.flag, label});
+            made.control = label;
+            break;
+        }
+        case Kind::Check:
+            CProfesja_ = new QCheckBox(this);
+            CProfesja_->setObjectName(Name(p.name));
+            CProfesja_->installEventFilter(this);
+            connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
+            made.control = CProfesja_;
+            break;
+        case Kind::Button: {
+            auto* button = new QPushButton(Text(p.text), this);
+            button->setObjectName(Name(p.name));
+            made.control = button;
+            break;
+        }
+        case Kind::Picture: {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(Name(p.name));
+            picture->setAlignment(Qt::AlignCenter);
+            made.control = picture;
+            break;
+        }
+        }
+        placed_.push_back(made);
+    }
+    EProfesja_ = findChild<QLineEdit*>(QStringLiteral("EProfesja"));
+    // Locked, the profession box takes the colour of the window's buttons.
+    QPalette pal = EProfesja_->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Button));
+    EProfesja_->setPalette(pal);
+}
+
+void SheetView::Lay()
+{
+    for (const Placed& made : placed_) {
+        const SheetPlace& p = *made.place;
+        switch (p.kind) {
+        case Kind::Row: {
+            made.box->setGeometry(p.BoxRect());
+            made.control->setGeometry(p.SpinnerRect());
+            if (!made.label)
+                break;
+            // The caption ends just left of the box; a second line goes below.
+            const int right = p.rect.x() - 3;
+            QLabel* first = made.label;
+            first->adjustSize();
+            if (!made.label2) {
+                first->move(right - first->width(), p.rect.y() + (p.rect.height() - first->height()) / 2);
+                break;
+            }
+            QLabel* second = made.label2;
+            second->adjustSize();
+            first->move(right - first->width(), p.rect.y() - 1);
+            second->move(right - second->width(), first->y() + first->height());
+            break;
+        }
+        case Kind::Slot:
+            made.name->setGeometry(p.rect);
+            made.box->setGeometry(p.BoxRect());
+            made.control->setGeometry(p.SpinnerRect());
+            break;
+        case Kind::Caption:
+        case Kind::Flag:
+            made.control->adjustSize();
+            made.control->move(p.rect.topLeft());
+            break;
+        case Kind::Right: {
+            QWidget* label = made.control;
+            label->adjustSize();
+            label->move(p.rect.x() - label->width(), p.rect.y() + (p.rect.height() - label->height()) / 2);
+            break;
+        }
+        case Kind::Check:
+            made.control->move(p.rect.topLeft());
+            made.control->adjustSize();
+            break;
+        case Kind::Button: {
+            auto* button = static_cast<QPushButton*>(made.control);
+            button->setGeometry(p.rect);
+            if (p.glyph)
+                button->setIcon(QIcon(p.glyph(1)));
+            break;
+        }
+        case Kind::Picture:
+            made.control->setGeometry(p.rect);
+            static_cast<QLabel*>(made.control)->setPixmap(Emblem(p.rect.size()));
+            break;
+        case Kind::Edit:
+        case Kind::Box:
+        case Kind::Counter:
+            made.control->setGeometry(p.rect);
+            break;
+        }
+    }
+    resize(kSheetSize);
+}
+
+QAbstractButton* SheetView::Button(const char* name) const
+{
+    for (const Placed& made : placed_)
+        if (made.place->kind == Kind::Button && qstrcmp(made.place->name, name) == 0)
+            return static_cast<QAbstractButton*>(made.control);
+    return nullptr;
+}
+
+void SheetView::Show(const Sheet& sheet)
+{
+    const auto show = [](QLineEdit* box, const QString& text) {
+        if (box->text() != text)
+            box->setText(text);
+    };
+    for (const SpinnerControl& c : spinners_)
+        show(c.box, QString::number((sheet.*c.member).Position));
+    for (const TextControl& c : texts_)
+        show(c.box, QString::fromStdString(sheet.*c.member));
+    for (const CounterControl& c : counters_) {
+        const CounterBox& counter = sheet.*c.member;
+        show(c.box, QString::fromStdString(counter.Text));
+        QPalette pal = c.box->palette();
+        pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
+        c.box->setPalette(pal);
+    }
+    for (const LabelControl& c : labels_) {
+        const Label& label = sheet.*c.member;
+        c.label->setText(QString::fromStdString(label.Caption));
+        c.label->adjustSize();
+        c.label->setVisible(label.Visible);
+    }
+    CProfesja_->setChecked(sheet.CProfesja);
+    EProfesja_->setEnabled(sheet.EProfesjaEnabled);
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CProfesja_ && event->type() == QEvent::FocusOut)
+        emit professionClicked(CProfesja_->isChecked());
+    return QWidget::eventFilter(watched, event);
+}
+
+void SheetView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    for (const QLine& line : SheetDividers()) {
+        // A sunken bevel: a shadow line with a highlight beside it.
+        const QPoint offset = line.dx() ? QPoint(0, 1) : QPoint(1, 0);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(line);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(line.translated(offset));
+    }
+}
+
+} // namespace zelmor

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "jedn1/sheet_layout.h"
+#include "sheet.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace zelmor {
+
+class UpDown;
+
+using SpinnerMember = Spinner Sheet::*;
+using TextMember = std::string Sheet::*;
+
+// The character sheet as the user sees it: every control of the layout table,
+// each named after the sheet member it shows. It shows a sheet and reports
+// what the user does to it; it changes nothing itself.
+class SheetView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetView(QWidget* parent);
+
+    // Every control from the sheet; a control whose text already matches is
+    // left alone, so typing and the cursor are never disturbed.
+    void Show(const Sheet& sheet);
+
+    // The push button of the layout row with that name.
+    QAbstractButton* Button(const char* name) const;
+
+signals:
+    // An arrow pressed or repeating, or an arrow key in the value box.
+    void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
+    // The mouse released after a press on the spinner's arrows.
+    void released(zelmor::SpinnerMember spinner);
+    // The user typed into (or pasted into) a text box.
+    void textEdited(zelmor::TextMember box, const QString& text);
+    // CProfesja clicked, or the focus left it: its tick as it now stands.
+    void professionClicked(bool ticked);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The widgets made for one layout row.
+    struct Placed {
+        const SheetPlace* place;
+        QWidget* control = nullptr; // the row's own control (Row, Slot: the spinner)
+        QLineEdit* box = nullptr;   // Row, Slot: the value box
+        QLabel* label = nullptr;    // Row: the caption
+        QLabel* label2 = nullptr;   // Row: the caption's second line
+        QLineEdit* name = nullptr;  // Slot: the name edit
+    };
+    struct SpinnerControl {
+        SpinnerMember member;
+        QLineEdit* box;
+    };
+    struct TextControl {
+        TextMember member;
+        QLineEdit* box;
+    };
+    struct CounterControl {
+        CounterBox Sheet::*member;
+        QLineEdit* box;
+    };
+    struct LabelControl {
+        Label Sheet::*member;
+        QLabel* label;
+    };
+
+    void Build();
+    // Every control's geometry from its layout row.
+    void Lay();
+    QLabel* AddLabel(const char* name, const char16_t* text, bool bold);
+    QLineEdit* AddBox(const char* name, bool readOnly);
+    UpDown* AddSpinner(const char* name, QLineEdit* box);
+    void AddText(TextMember member, QLineEdit* box, bool typed);
+
+    std::vector<Placed> placed_;
+    std::vector<SpinnerControl> spinners_;
+    std::vector<TextControl> texts_;
+    std::vector<CounterControl> counters_;
+    std::vector<LabelControl> labels_;
+    QLineEdit* EProfesja_ = nullptr;
+    QCheckBox* CProfesja_ = nullptr;
+};
+
+} // namespace zelmor
