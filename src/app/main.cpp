@@ -1,18 +1,41 @@
-#include "common/look.h"
+#include "command_line.h"
+#include "desktop.h"
 #include "windows.h"
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+#include <cstdio>
+
+namespace {
+
+int RunWindow(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The title the desktop shows for the program. Set as the application's
-    // name, not its display name, so that Qt adds it to no window caption.
-    QApplication::setApplicationName(zelmor::ApplicationTitle());
+    zelmor::SetApplicationNames();
 
     zelmor::Windows windows;
     windows.tarvin1->showMaximized();
     // Closing the main window ends the program: the others are hidden, so it
     // is the last window visible.
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Decided before any application object exists: only the window needs
+    // a display.
+    const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
+    switch (line.mode) {
+    case zelmor::Mode::Window:
+        return RunWindow(argc, argv);
+    case zelmor::Mode::Help:
+    case zelmor::Mode::Version:
+    case zelmor::Mode::Error:
+        std::fputs(line.message.toLocal8Bit().constData(),
+                   line.mode == zelmor::Mode::Error ? stderr : stdout);
+        return zelmor::ExitStatus(line.mode);
+    }
+    return EXIT_FAILURE;
 }

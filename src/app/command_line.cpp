@@ -1,0 +1,130 @@
+#include "command_line.h"
+
+#include "version.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zelmor {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+enum class Option { Help, Version };
+
+// The options, as the parser and the help text both read them.
+struct OptionRow {
+    Option option;
+    QStringList names;
+    QString valueName; // empty: the option takes no value
+    QString description;
+};
+
+const std::vector<OptionRow>& Options()
+{
+    static const std::vector<OptionRow> rows = {
+        {Option::Help, {u"h"_s, u"help"_s}, {}, u"Pokazuje tę pomoc i kończy."_s},
+        {Option::Version, {u"v"_s, u"version"_s}, {}, u"Pokazuje wersję programu i kończy."_s},
+    };
+    return rows;
+}
+
+struct Positional {
+    QString name;
+    QString syntax; // as the usage line shows it
+    QString description;
+};
+
+const Positional kFile = {u"PLIK"_s, u"[PLIK]"_s,
+                          u"Plik postaci (.tmr) do wczytania po uruchomieniu."_s};
+
+// "-h, --help" or "--skala PROCENT": how the help text shows an option.
+QString Synopsis(const OptionRow& row)
+{
+    QStringList forms;
+    for (const QString& name : row.names)
+        forms << (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+    QString synopsis = forms.join(u", "_s);
+    if (!row.valueName.isEmpty())
+        synopsis += u' ' + row.valueName;
+    return synopsis;
+}
+
+// Written here rather than by QCommandLineParser::helpText(), whose headings
+// stay English without Qt's translation: the help is Polish either way.
+QString HelpText()
+{
+    qsizetype width = kFile.name.size();
+    for (const OptionRow& row : Options())
+        width = std::max(width, Synopsis(row).size());
+    const auto line = [width](const QString& left, const QString& right) {
+        return u"  "_s + left.leftJustified(width + 2) + right + u'\n';
+    };
+
+    QString text = u"Użycie: zelmor [opcje] "_s + kFile.syntax + u"\n"_s
+                   + u"Tarvin: Mirolta - Zelmor, kreator postaci do gry fabularnej "
+                     u"„Tarvin: Mirolta”.\n\nOpcje:\n"_s;
+    for (const OptionRow& row : Options())
+        text += line(Synopsis(row), row.description);
+    text += u"\nArgumenty:\n"_s + line(kFile.name, kFile.description);
+    return text;
+}
+
+CommandLine Failed(const QString& what)
+{
+    return {Mode::Error, {}, what + u"\nPomoc: zelmor --help\n"_s};
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    std::vector<std::pair<Option, QCommandLineOption>> options;
+    for (const OptionRow& row : Options()) {
+        options.emplace_back(row.option, QCommandLineOption(row.names, row.description, row.valueName));
+        parser.addOption(options.back().second);
+    }
+    parser.addPositionalArgument(kFile.name, kFile.description, kFile.syntax);
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return Failed(u"Nieznana opcja: %1"_s.arg(unknown.first()));
+        return Failed(parser.errorText());
+    }
+    for (const auto& [option, parsed] : options) {
+        if (!parser.isSet(parsed))
+            continue;
+        switch (option) {
+        case Option::Help:
+            return {Mode::Help, {}, HelpText()};
+        case Option::Version:
+            return {Mode::Version, {}, u"Zelmor "_s + QLatin1StringView(kVersion) + u'\n'};
+        }
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Failed(u"Program otwiera jeden plik postaci, podano: %1."_s.arg(files.size()));
+    return {Mode::Window, files.value(0), {}};
+}
+
+QStringList ArgumentsOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int ExitStatus(Mode mode)
+{
+    // 2, as most command-line programs end on a usage error.
+    return mode == Mode::Error ? 2 : EXIT_SUCCESS;
+}
+
+} // namespace zelmor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zelmor {
+
+// What the program is asked to do. Decided from the arguments alone, before
+// any application object exists, so that a mode can pick its platform: the
+// window needs a display, the texts below need none.
+enum class Mode {
+    Window,  // the character sheet, with File loaded at start when given
+    Help,    // Message is the help text, for standard output
+    Version, // Message is the version line, for standard output
+    Error,   // Message says what is wrong, for standard error
+};
+
+struct CommandLine {
+    Mode mode = Mode::Window;
+    QString file;    // Window: the character file to open at start, or empty
+    QString message; // Help, Version, Error
+};
+
+// Parses the arguments (the first is the program itself).
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The process's arguments, decoded as Qt decodes them.
+QStringList ArgumentsOf(int argc, const char* const* argv);
+
+// The status the program ends with after printing a message of the mode.
+int ExitStatus(Mode mode);
+
+} // namespace zelmor

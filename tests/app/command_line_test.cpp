@@ -1,0 +1,68 @@
+#include "command_line.h"
+#include "version.h"
+
+#include <gtest/gtest.h>
+
+namespace zelmor {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Case {
+    const char* name;
+    QStringList arguments; // after the program's own
+    Mode mode;
+    QString file;
+    QString inMessage; // a part the message must hold
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, DecidesModeFileAndMessage)
+{
+    const Case& c = GetParam();
+    const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
+    EXPECT_EQ(line.mode, c.mode);
+    EXPECT_EQ(line.file, c.file);
+    EXPECT_TRUE(line.message.contains(c.inMessage)) << line.message.toStdString();
+    EXPECT_EQ(line.mode == Mode::Window, line.message.isEmpty());
+}
+
+const QString kVersionLine = u"Zelmor "_s + QLatin1StringView(kVersion) + u'\n';
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        Case{"None", {}, Mode::Window, {}, {}},
+        Case{"OneFile", {u"postać.tmr"_s}, Mode::Window, u"postać.tmr"_s, {}},
+        Case{"FileAfterDoubleDash", {u"--"_s, u"--help"_s}, Mode::Window, u"--help"_s, {}},
+        Case{"HelpLong", {u"--help"_s}, Mode::Help, {}, u"Użycie: zelmor [opcje] [PLIK]\n"_s},
+        Case{"HelpShort", {u"-h"_s, u"postac.tmr"_s}, Mode::Help, {},
+             u"  PLIK           Plik postaci (.tmr) do wczytania po uruchomieniu.\n"_s},
+        Case{"VersionLong", {u"--version"_s}, Mode::Version, {}, kVersionLine},
+        Case{"VersionShort", {u"-v"_s}, Mode::Version, {}, kVersionLine},
+        Case{"HelpBeforeVersion", {u"--version"_s, u"--help"_s}, Mode::Help, {}, u"Opcje:\n"_s},
+        Case{"UnknownOption", {u"--druk"_s, u"a.tmr"_s}, Mode::Error, {}, u"Nieznana opcja: druk\n"_s},
+        Case{"ValueOnAFlag", {u"--help=tak"_s}, Mode::Error, {}, u"Pomoc: zelmor --help\n"_s},
+        Case{"TwoFiles", {u"a.tmr"_s, u"b.tmr"_s}, Mode::Error, {},
+             u"Program otwiera jeden plik postaci, podano: 2.\n"_s}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLineHelp, ListsEveryOptionInPolish)
+{
+    const QString help = ParseCommandLine({u"zelmor"_s, u"--help"_s}).message;
+    EXPECT_TRUE(help.contains(u"  -h, --help     Pokazuje tę pomoc i kończy.\n"_s)) << help.toStdString();
+    EXPECT_TRUE(help.contains(u"  -v, --version  Pokazuje wersję programu i kończy.\n"_s))
+        << help.toStdString();
+    EXPECT_FALSE(help.contains(u"Usage"_s));
+}
+
+TEST(CommandLineExit, ErrorsEndWithTwoTextsWithZero)
+{
+    EXPECT_EQ(ExitStatus(Mode::Error), 2);
+    EXPECT_EQ(ExitStatus(Mode::Help), 0);
+    EXPECT_EQ(ExitStatus(Mode::Version), 0);
+}
+
+} // namespace
+} // namespace zelmor
