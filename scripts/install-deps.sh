@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
     fonts-liberation2 poppler-utils
     clang libclang-rt-14-dev

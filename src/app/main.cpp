@@ -10,8 +10,11 @@ namespace {
 
 int RunWindow(int argc, char* argv[])
 {
+    zelmor::KeepNoSettings();
     QApplication app(argc, argv);
     zelmor::SetApplicationNames();
+    // Kept to the end: removing it would turn the dialogs back to English.
+    const auto polish = zelmor::InstallQtTranslation();
 
     zelmor::Windows windows;
     windows.tarvin1->showMaximized();

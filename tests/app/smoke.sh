@@ -20,7 +20,10 @@ done
 
 . "$(dirname "$0")/../../scripts/virtual-display.sh" 1024x768
 
-# The program runs in an empty folder: it writes nothing on its own.
+# The program runs in an empty folder with a config folder of its own: it
+# writes nothing on its own, settings included.
+export XDG_CONFIG_HOME="$work/config"
+mkdir "$XDG_CONFIG_HOME"
 (cd "$work" && exec "$program") >"$work/zelmor.log" 2>&1 &
 app=$!
 pids+=("$app")
@@ -59,4 +62,8 @@ xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
 # No question is asked: the program is gone within moments.
 retry bash -c "! kill -0 $app" || { echo "FAIL: the program is still running after its window was closed"; exit 1; }
 wait "$app" || { echo "FAIL: the program ended with status $?"; cat "$work/zelmor.log"; exit 1; }
+if [ -n "$(ls -A "$XDG_CONFIG_HOME")" ]; then
+    echo "FAIL: the program wrote into its config folder: $(ls -A "$XDG_CONFIG_HOME")"
+    exit 1
+fi
 echo "PASS: maximised window '$title' ($wid), closed cleanly"

@@ -1,4 +1,7 @@
+#include "desktop.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,11 @@ int main(int argc, char** argv)
     // The widget tests never need a display; ctest sets the same.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the user's own settings: a config folder of the run's own, and
+    // the program's rule that Qt keeps none.
+    const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    zelmor::KeepNoSettings();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,129 @@
+#include "desktop.h"
+#include "windows.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zelmor {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The texts of a dialog's buttons and labels, accelerator marks dropped.
+QStringList Texts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text().remove(u'&');
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text().remove(u'&');
+    return texts;
+}
+
+struct DialogTexts {
+    const char* name;
+    QFileDialog& (Ttarvin1::*dialog)();
+    QStringList polish;  // under Qt's Polish translation
+    QStringList english; // without it
+};
+
+const DialogTexts kDialogs[] = {
+    {"DSave", &Ttarvin1::DSave, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+     {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
+    {"DLoad", &Ttarvin1::DLoad, {u"Otwórz"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+     {u"Open"_s, u"Cancel"_s, u"File name:"_s}},
+    {"DZapisz", &Ttarvin1::DZapisz, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+     {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
+};
+
+TEST(QtTranslation, DialogButtonsSpeakPolish)
+{
+    const auto polish = InstallQtTranslation();
+    ASSERT_NE(polish, nullptr) << "no qtbase_pl.qm in "
+                               << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+                               << " (scripts/install-deps.sh installs qt6-translations-l10n)";
+    Windows w;
+    for (const DialogTexts& d : kDialogs) {
+        const QStringList texts = Texts((*w.tarvin1.*d.dialog)());
+        for (const QString& text : d.polish)
+            EXPECT_TRUE(texts.contains(text)) << d.name << ": " << text.toStdString() << " in "
+                                              << texts.join(u" | "_s).toStdString();
+    }
+    QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Yes);
+    for (const QString& text : {u"Zachowaj"_s, u"Anuluj"_s, u"Tak"_s})
+        EXPECT_TRUE(Texts(box).contains(text)) << text.toStdString() << " in " << Texts(box).join(u" | "_s).toStdString();
+}
+
+TEST(QtTranslation, MissingFileStartsInEnglish)
+{
+    const QTemporaryDir empty;
+    EXPECT_EQ(InstallQtTranslation(empty.path()), nullptr);
+    Windows w;
+    for (const DialogTexts& d : kDialogs) {
+        const QStringList texts = Texts((*w.tarvin1.*d.dialog)());
+        for (const QString& text : d.english)
+            EXPECT_TRUE(texts.contains(text)) << d.name << ": " << text.toStdString();
+    }
+}
+
+QStringList ConfigFolderEntries()
+{
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Each file dialog of the window accepts a file in a scratch folder (the
+// dialogs add it to their history), the load and the report go through, and
+// the windows are destroyed, when Qt writes what its dialogs remember.
+void UseEveryFileDialog(const QString& folder)
+{
+    Windows w;
+    w.tarvin1->Exec = [&folder](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->open();
+            files->selectFile(folder + u"/postać.tmr"_s);
+            QMetaObject::invokeMethod(files, &QDialog::accept);
+            return files->result();
+        }
+        return int(QDialog::Accepted);
+    };
+    w.tarvin1->BSaveClick();
+    w.tarvin1->BLoadClick();
+    w.tarvin1->GzapiszClick();
+}
+
+// The program's test main keeps no settings, as the program does, and the
+// config folder is the run's own.
+TEST(NoSettings, FileDialogsLeaveTheConfigFolderEmpty)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
+    ASSERT_EQ(ConfigFolderEntries(), QStringList());
+    const QTemporaryDir scratch;
+    UseEveryFileDialog(scratch.path());
+    EXPECT_TRUE(QFile::exists(scratch.path() + u"/postać.tmr"_s)) << "the dialogs were not used";
+    EXPECT_EQ(ConfigFolderEntries(), QStringList());
+}
+
+// The fault the rule keeps away: with Qt's settings where they would be,
+// the same steps leave QtProject.conf behind.
+TEST(NoSettings, WithoutTheRuleQtWritesItsFile)
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    const QTemporaryDir scratch;
+    UseEveryFileDialog(scratch.path());
+    const QStringList written = ConfigFolderEntries();
+    KeepNoSettings();
+    QFile::remove(config + u"/QtProject.conf"_s);
+    EXPECT_EQ(written, QStringList{u"QtProject.conf"_s});
+}
+
+} // namespace
+} // namespace zelmor
