@@ -3,7 +3,10 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
+#include "history.h"
 #include "race.h"
+
+#include <malloc.h>
 
 namespace {
 
@@ -62,6 +65,30 @@ void BM_UserStepSkill(benchmark::State& state)
     UserSteps(state, &Sheet::SPlywanie);
 }
 BENCHMARK(BM_UserStepSkill);
+
+// A full undo history: 1,000 recorded steps of the played character, one
+// arrow click apart, its notes unchanged. The time is that of filling it; the
+// counters give the heap it holds (glibc's count of bytes in use).
+void BM_HistoryThousandSteps(benchmark::State& state)
+{
+    const zelmor::bench::Character played = zelmor::bench::Played();
+    double held = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        zelmor::History history;
+        Sheet sheet = played.sheet;
+        for (size_t i = 0; i < history.Depth(); ++i) {
+            history.Record(sheet, played.info);
+            sheet.UserStep(&Sheet::SKondycja, i % 2 ? Direction::Down : Direction::Up);
+        }
+        held = static_cast<double>(mallinfo2().uordblks - before);
+        benchmark::DoNotOptimize(history);
+    }
+    state.counters["held_KB"] = held / 1024;
+    state.counters["per_step_B"] = held / 1000;
+    state.counters["sizeof_Sheet_B"] = sizeof(Sheet);
+}
+BENCHMARK(BM_HistoryThousandSteps)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

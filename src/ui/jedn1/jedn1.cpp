@@ -4,9 +4,29 @@
 #include "info/info.h"
 #include "jedn1/sheet_view.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace zelmor {
+
+namespace {
+
+// The keys of undo and redo, taken by the window whatever has the focus.
+const QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
+const QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+
+bool IsUndoOrRedo(const QKeyEvent& key)
+{
+    const QKeyCombination pressed = key.keyCombination();
+    return std::ranges::find(kUndoKeys, pressed) != std::end(kUndoKeys) ||
+           std::ranges::find(kRedoKeys, pressed) != std::end(kRedoKeys);
+}
+
+} // namespace
 
 Ttarvin1::Ttarvin1()
     : Exec([](QDialog& dialog) { return dialog.exec(); }), view_(new SheetView(this)),
@@ -16,22 +36,42 @@ Ttarvin1::Ttarvin1()
     setWindowTitle(ApplicationTitle());
     setFont(SheetFont());
     setGeometry(200, 100, 582, 448);
+    // An arrow key's step is a step of its own; the steps of a held arrow
+    // and its release are one.
+    connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { BeginGesture(spinner); });
     connect(view_, &SheetView::stepped, this, [this](SpinnerMember spinner, Direction direction) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.UserStep(spinner, direction); });
+        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.UserStep(spinner, direction); }, spinner);
     });
     connect(view_, &SheetView::released, this, [this](SpinnerMember spinner) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.MouseUp(spinner); });
+        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.MouseUp(spinner); }, spinner);
+        EndGesture();
     });
     connect(view_, &SheetView::textEdited, this, [this](TextMember box, const QString& text) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.SetText(box, text.toStdString()); });
+        BeginGesture(box);
+        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.SetText(box, text.toStdString()); }, box);
     });
+    connect(view_, &SheetView::typingEnded, this, &Ttarvin1::EndGesture);
     connect(view_, &SheetView::professionClicked, this, &Ttarvin1::CProfesjaClick);
     ConnectButtons();
+
+    for (const QKeyCombination keys : kUndoKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Undo);
+    for (const QKeyCombination keys : kRedoKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Redo);
+    // A text box would take these keys for its own undo first.
+    for (QLineEdit* box : view_->findChildren<QLineEdit*>())
+        box->installEventFilter(this);
     Refresh();
 }
 
 // The print dialog refers to the printer, which goes before the child widgets.
-Ttarvin1::~Ttarvin1() { delete DDrukuj_; }
+// The sheet view outlives this class's part of the window: what it reports on
+// its way out (a focus leaving a box) finds no one to hear it.
+Ttarvin1::~Ttarvin1()
+{
+    delete DDrukuj_;
+    view_->disconnect(this);
+}
 
 void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
 {
@@ -41,10 +81,61 @@ void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
     Refresh();
 }
 
-void Ttarvin1::Edit(const std::function<void(Sheet&, AdditionalInfo&)>& change)
+void Ttarvin1::Edit(const Change& change, Gesture gesture)
 {
+    if (!std::holds_alternative<std::monostate>(gesture) && gesture == gesture_) {
+        change(sheet_, info_);
+        Refresh();
+        return;
+    }
+    EndGesture();
+    const Sheet sheet = sheet_;
+    const AdditionalInfo info = info_;
     change(sheet_, info_);
     Refresh();
+    if (sheet_ != sheet || info_ != info)
+        history_.Record(sheet, info);
+}
+
+void Ttarvin1::BeginGesture(Gesture gesture)
+{
+    if (gesture == gesture_)
+        return;
+    EndGesture();
+    gesture_ = gesture;
+    gestureSheet_ = sheet_;
+    gestureInfo_ = info_;
+}
+
+void Ttarvin1::EndGesture()
+{
+    if (std::holds_alternative<std::monostate>(gesture_))
+        return;
+    gesture_ = {};
+    if (sheet_ != gestureSheet_ || info_ != gestureInfo_)
+        history_.Record(gestureSheet_, gestureInfo_);
+}
+
+void Ttarvin1::Undo()
+{
+    EndGesture();
+    if (history_.Undo(sheet_, info_))
+        Refresh();
+}
+
+void Ttarvin1::Redo()
+{
+    EndGesture();
+    if (history_.Redo(sheet_, info_))
+        Refresh();
+}
+
+bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left unaccepted, the keys go on to the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void Ttarvin1::Refresh()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "additional_info.h"
+#include "history.h"
 #include "jedn1/file_dialogs.h"
 #include "sheet.h"
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 
 class QDialog;
 class QPrintDialog;
@@ -25,7 +28,8 @@ class TFrasa;
 // The main window: the shell around the character sheet. It owns the Sheet
 // and the additional information, shows them in its SheetView, and runs the
 // sheet's rules and the buttons' actions. Every change of the character goes
-// through Edit, which applies it and shows the result.
+// through Edit, which applies it, shows the result and records it in the
+// history that Undo and Redo walk (Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z).
 class Ttarvin1 : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +42,11 @@ public:
     const Sheet& sheet() const { return sheet_; }
     const AdditionalInfo& info() const { return info_; }
     SheetView& view() const { return *view_; }
+    const History& history() const { return history_; }
+
+    // The character before the last step, and that step again.
+    void Undo();
+    void Redo();
 
     // Runs a modal window, dialog or message box and returns its result.
     // Tests answer the dialogs here instead of a user.
@@ -60,10 +69,23 @@ public:
     QFileDialog& DZapisz() { return fileDialogs_.Get(kDZapisz); }
     QPrintDialog& DDrukuj();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What one undo step spans beyond a single event: an arrow held from its
+    // press to its release, or a text box typed into until it loses the focus.
+    using Gesture = std::variant<std::monostate, Spinner Sheet::*, std::string Sheet::*>;
+    using Change = std::function<void(Sheet&, AdditionalInfo&)>;
+
     // The one way the character changes: the change is applied to the sheet
-    // and the notes, and every control shows the result.
-    void Edit(const std::function<void(Sheet&, AdditionalInfo&)>& change);
+    // and the notes and every control shows the result. Outside the gesture
+    // in progress it is a step of its own (it ends that gesture first);
+    // within it, it is part of the gesture's step.
+    void Edit(const Change& change, Gesture gesture = {});
+    void BeginGesture(Gesture gesture);
+    // Records the gesture in progress as one step, if it changed anything.
+    void EndGesture();
     void Refresh();
     void ConnectButtons();
     void ReportError(const QString& text);
@@ -77,6 +99,11 @@ private:
     TFoprog* Foprog_ = nullptr;
     TFrasa* Frasa_ = nullptr;
     TFInfo* FInfo_ = nullptr;
+
+    History history_;
+    Gesture gesture_;
+    Sheet gestureSheet_;
+    AdditionalInfo gestureInfo_;
 
     SheetView* view_;
     FileDialogs fileDialogs_;

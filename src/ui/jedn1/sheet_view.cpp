@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace zelmor {
 
 namespace {
@@ -59,6 +61,7 @@ UpDown* SheetView::AddSpinner(const char* name, QLineEdit* box)
     updown->setBuddy(box);
     const SpinnerMember member = info->Member;
     connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
+    connect(updown, &UpDown::pressStarted, this, [this, member] { emit pressed(member); });
     connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
     spinners_.push_back({member, box});
     return updown;
@@ -70,6 +73,8 @@ void SheetView::AddText(TextMember member, QLineEdit* box, bool typed)
     if (!typed)
         return;
     box->setValidator(new Cp1250Validator(box));
+    box->installEventFilter(this);
+    typed_.push_back(box);
     connect(box, &QLineEdit::textEdited, this,
             [this, member](const QString& text) { emit textEdited(member, text); });
 }
@@ -256,8 +261,12 @@ void SheetView::Show(const Sheet& sheet)
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CProfesja_ && event->type() == QEvent::FocusOut)
-        emit professionClicked(CProfesja_->isChecked());
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == CProfesja_)
+            emit professionClicked(CProfesja_->isChecked());
+        else if (std::find(typed_.begin(), typed_.end(), watched) != typed_.end())
+            emit typingEnded();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

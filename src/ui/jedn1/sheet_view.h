@@ -38,10 +38,14 @@ public:
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
+    // A mouse button pressed on the spinner's arrows, before its first step.
+    void pressed(zelmor::SpinnerMember spinner);
     // The mouse released after a press on the spinner's arrows.
     void released(zelmor::SpinnerMember spinner);
     // The user typed into (or pasted into) a text box.
     void textEdited(zelmor::TextMember box, const QString& text);
+    // A text box the user types into lost the focus.
+    void typingEnded();
     // CProfesja clicked, or the focus left it: its tick as it now stands.
     void professionClicked(bool ticked);
 
@@ -87,6 +91,7 @@ private:
     std::vector<Placed> placed_;
     std::vector<SpinnerControl> spinners_;
     std::vector<TextControl> texts_;
+    std::vector<QLineEdit*> typed_;
     std::vector<CounterControl> counters_;
     std::vector<LabelControl> labels_;
     QLineEdit* EProfesja_ = nullptr;

@@ -57,8 +57,10 @@ void ArrowButton::paintEvent(QPaintEvent*)
 // of any button pressed on the arrow runs the release rule, stepped or not.
 void ArrowButton::mousePressEvent(QMouseEvent* e)
 {
-    if (hitButton(e->position().toPoint()))
+    if (hitButton(e->position().toPoint())) {
         pressed_ = e->button();
+        emit pressStarted();
+    }
     QAbstractButton::mousePressEvent(e);
 }
 
@@ -81,6 +83,8 @@ UpDown::UpDown(QWidget* parent)
     // pressed() comes at the press and again at every repeat while held.
     connect(up_, &QAbstractButton::pressed, this, [this] { emit step(Direction::Up); });
     connect(down_, &QAbstractButton::pressed, this, [this] { emit step(Direction::Down); });
+    connect(up_, &ArrowButton::pressStarted, this, &UpDown::pressStarted);
+    connect(down_, &ArrowButton::pressStarted, this, &UpDown::pressStarted);
     connect(up_, &ArrowButton::mouseReleased, this, &UpDown::mouseReleased);
     connect(down_, &ArrowButton::mouseReleased, this, &UpDown::mouseReleased);
 }

@@ -17,6 +17,8 @@ public:
     ArrowButton(Direction direction, QWidget* parent);
 
 signals:
+    // Any mouse button pressed on the arrow, before the step it makes.
+    void pressStarted();
     void mouseReleased();
 
 protected:
@@ -46,6 +48,9 @@ public:
     ArrowButton* downButton() const { return down_; }
 
 signals:
+    // A press on an arrow begins: the steps and the release that follow are
+    // one gesture.
+    void pressStarted();
     void step(zelmor::Direction direction);
     void mouseReleased();
 
