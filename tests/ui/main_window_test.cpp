@@ -58,6 +58,17 @@ TEST_F(MainWindow, StartsWithTheFreshSheetAndTheSmallWindowsHidden)
     EXPECT_FALSE(w.FInfo->isVisible());
 }
 
+// A stray arrow key at start lands in the name box and spends nothing.
+TEST_F(MainWindow, StartsWithTheFocusOnTheName)
+{
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find("Eimie"));
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(w.tarvin1->sheet(), Sheet());
+}
+
 TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
 {
     std::set<QString> names;

@@ -61,6 +61,9 @@ Ttarvin1::Ttarvin1()
     // A text box would take these keys for its own undo first.
     for (QLineEdit* box : view_->findChildren<QLineEdit*>())
         box->installEventFilter(this);
+    // The first box in the focus order is Kondycja's level, where a stray
+    // arrow key would spend trait points unseen: the name comes first.
+    view_->findChild<QLineEdit*>(QStringLiteral("Eimie"))->setFocus();
     Refresh();
 }
 
