@@ -61,7 +61,20 @@ private:
     QByteArray path_;
 };
 
-// errno of the first failed write, or 0.
+// errno of a failed sync of the folder, or 0. A file system that cannot sync
+// a folder says EINVAL; its renames are as durable as it can make them.
+int SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    return err;
+}
+
+} // namespace
+
 int WriteAll(int fd, QByteArrayView bytes)
 {
     const char* data = bytes.data();
@@ -76,20 +89,6 @@ int WriteAll(int fd, QByteArrayView bytes)
     }
     return 0;
 }
-
-// errno of a failed sync of the folder, or 0. A file system that cannot sync
-// a folder says EINVAL; its renames are as durable as it can make them.
-int SyncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int err = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return err;
-}
-
-} // namespace
 
 Failure WriteAtomically(const QString& path, QByteArrayView bytes)
 {

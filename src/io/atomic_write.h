@@ -16,4 +16,8 @@ namespace zelmor {
 // is gone and the text names the error of the call that failed.
 Failure WriteAtomically(const QString& path, QByteArrayView bytes);
 
+// Writes all of bytes to the descriptor, going on after short writes and
+// interruptions. errno of the first failed write, or 0.
+int WriteAll(int fd, QByteArrayView bytes);
+
 } // namespace zelmor

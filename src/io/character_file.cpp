@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -211,6 +212,8 @@ public:
     }
     // No character is left after the line just read.
     bool Ended() const { return rest_.empty(); }
+    // How many lines are left to read before the end.
+    qsizetype Left() const { return rest_.count('\n') + (rest_.empty() || rest_.endsWith('\n') ? 0 : 1); }
     // The number of the line just read.
     int Number() const { return number_; }
 
@@ -347,7 +350,9 @@ struct Parser {
         // Memo lines missing from the file would read as empty ones and the
         // check-box line after them as an empty one too, which fails: reading
         // stops at the end instead of making up the missing lines. A negative
-        // count means no lines.
+        // count means no lines. Room is made once, for no more lines than
+        // the file holds.
+        file.info.MInfo.reserve(static_cast<size_t>(std::clamp<qsizetype>(count, 0, lines.Left())));
         for (int32_t i = 0; i < count && !lines.Ended(); ++i)
             file.info.MInfo.push_back(lines.Next());
         return Next(file.info.CDolacz);
@@ -361,7 +366,7 @@ struct Parser {
 // texts through their change rules ---
 
 struct Applier {
-    const Image& file;
+    Image& file;
     Sheet& sheet;
     AdditionalInfo& info;
 
@@ -397,12 +402,14 @@ struct Applier {
         sheet.SetText(row.box, std::to_string(row.Of(sheet)));
     }
     void operator()(const Marker&) {}
-    void operator()(const Memo&) { info = file.info; }
+    // Moved, not copied: the notes are the one part of a file whose size has
+    // no bound of its own.
+    void operator()(const Memo&) { info = std::move(file.info); }
     template <typename R>
     void operator()(const R& row) { row.Of(sheet) = row.Of(file.sheet); }
 };
 
-void Apply(const Image& file, Sheet& sheet, AdditionalInfo& info)
+void Apply(Image& file, Sheet& sheet, AdditionalInfo& info)
 {
     // Manewry gives its points back first, and no forced mark stands in the
     // innate pool's way while the file's levels are set.

@@ -32,9 +32,11 @@ public:
     // were. On success the sheet is brought up to date as after a load.
     static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
 
-    // A character file is a few kilobytes; anything this large is not one,
-    // and reading it whole would only exhaust memory.
-    static constexpr qint64 kMaxFileSize = qint64{64} << 20;
+    // A character file is a few kilobytes (long notes make tens). The cap
+    // bounds what the worst file costs: every memo line is a string of its
+    // own, so a file of nothing but line ends holds about a million of them,
+    // some 32 MB, and loads in a fraction of a second.
+    static constexpr qint64 kMaxFileSize = qint64{1} << 20;
 
     // Opens a regular file of at most kMaxFileSize bytes and reads it as Read does.
     static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info);

@@ -42,11 +42,16 @@ QByteArray ToCp1250(const QString& text)
 {
     const Tables& t = tables();
     QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         const uint8_t b = u == 0 ? 0 : t.fromUnicode[u];
-        out[i] = static_cast<char>(u != 0 && b == 0 ? '?' : b);
+        out[n++] = static_cast<char>(u != 0 && b == 0 ? '?' : b);
+        // A character outside the basic plane is two UTF-16 units: one "?".
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
     }
+    out.truncate(n);
     return out;
 }
 

@@ -9,8 +9,9 @@
 namespace zelmor {
 
 // Every file the program writes or reads is Windows-1250 text; the sheet holds
-// UTF-8. A character the code page cannot hold becomes "?" (the edit boxes
-// already replace such characters as they are typed, so this is only a guard).
+// UTF-8. A character the code page cannot hold becomes one "?", also one
+// outside the basic plane (the edit boxes already replace such characters as
+// they are typed, so this is only a guard).
 QByteArray ToCp1250(const std::string& utf8);
 QByteArray ToCp1250(const QString& text);
 std::string FromCp1250(QByteArrayView bytes);

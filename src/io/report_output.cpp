@@ -1,6 +1,8 @@
 #include "report_output.h"
 
+#include "atomic_write.h"
 #include "cp1250.h"
+#include "file_names.h"
 
 #include <QFile>
 #include <QFont>
@@ -10,35 +12,79 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelmor {
 
-QString ReportProposedName(const Sheet& sheet)
+QString ReportProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"txt"); }
+
+namespace {
+
+// The file to append to, opened without blocking: a FIFO without a reader
+// or a device must not hold the window. -1 with errno set when it cannot be
+// opened; created tells whether this open made the file.
+int OpenForAppend(const QByteArray& path, bool& created)
 {
-    return QString::fromStdString(sheet.Eimie + "-" + sheet.ERasa + ".txt");
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    for (;;) {
+        int fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+        fd = ::open(path.constData(), kFlags);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        // Removed between the two opens: try again.
+    }
 }
+
+} // namespace
 
 Failure AppendReport(const QString& path, const std::vector<std::string>& lines)
 {
+    if (Failure refused = RefuseUnusablePath(path))
+        return refused;
     QByteArray bytes;
     for (const std::string& line : lines)
         bytes += ToCp1250(line) + "\r\n";
 
     // POSIX calls rather than QFile, for the error number the message needs.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return FileErrorText(errno, path);
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            ::close(fd);
-            return FileErrorText(err, path);
-        }
-        done += n;
+    const QByteArray name = QFile::encodeName(path);
+    bool created = false;
+    const int fd = OpenForAppend(name, created);
+    if (fd < 0) {
+        const int err = errno;
+        // A FIFO no one reads refuses a non-blocking open for writing.
+        struct ::stat status {};
+        if (err == ENXIO && ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return NotARegularFile(path);
+        return FileErrorText(err, path);
+    }
+    struct ::stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return FileErrorText(err, path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return NotARegularFile(path);
+    }
+
+    // Every byte of this report reaches the disk, or none stays: a write that
+    // fails part way is cut off again, and a file this append made is removed.
+    int err = WriteAll(fd, bytes);
+    if (err == 0 && ::fdatasync(fd) != 0)
+        err = errno;
+    if (err != 0) {
+        if (created)
+            ::unlink(name.constData());
+        else
+            while (::ftruncate(fd, status.st_size) != 0 && errno == EINTR) {
+            }
+        ::close(fd);
+        return FileErrorText(err, path);
     }
     if (::close(fd) != 0)
         return FileErrorText(errno, path);

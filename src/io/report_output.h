@@ -13,11 +13,14 @@ class QPrinter;
 
 namespace zelmor {
 
-// The report file the save dialog proposes: name, "-", race, ".txt", as typed.
+// The report file the save dialog proposes: name, "-", race, ".txt", made
+// safe as ProposedFileName makes it.
 QString ReportProposedName(const Sheet& sheet);
 
 // Adds the report lines after the last byte of the file, creating it when
-// missing: Windows-1250, CR LF after every line.
+// missing: Windows-1250, CR LF after every line. Refuses what is not a
+// regular file without waiting for it; on a failure the file is left exactly
+// as it was (a file the append created is removed).
 Failure AppendReport(const QString& path, const std::vector<std::string>& lines);
 
 // What the window shows once the report has been added to the file.

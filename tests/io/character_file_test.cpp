@@ -378,6 +378,24 @@ TEST_F(Save, MissingFolderIsAnInvalidFilename)
     EXPECT_TRUE(Entries().isEmpty());
 }
 
+// Cut at its U+0000 the path would name the file ".profile" of the folder.
+TEST_F(Save, PathWithNulIsRefusedBeforeAnythingOpens)
+{
+    const QString profile = Path(QStringLiteral(".profile"));
+    PutFile(profile, "export A=1\n");
+    const QString path = profile + QChar(0) + QStringLiteral("-Elf.tmr");
+    EXPECT_EQ(CharacterFile::Save(path, Sheet(), AdditionalInfo()), QStringLiteral("Invalid filename"));
+    EXPECT_EQ(FileBytes(profile), QByteArray("export A=1\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral(".profile")});
+}
+
+TEST_F(Save, MissingFolderOnTheWayBackUpIsAnInvalidFilename)
+{
+    const QString path = Path(QStringLiteral("brak/../postacie.tmr"));
+    EXPECT_EQ(CharacterFile::Save(path, Sheet(), AdditionalInfo()), QStringLiteral("Invalid filename"));
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
 TEST_F(Save, FolderInPlaceOfTheFileStays)
 {
     const QString path = Path(QStringLiteral("postacie.tmr"));
@@ -867,6 +885,49 @@ TEST_F(Load, MissingFolder)
               QStringLiteral("Invalid filename"));
     ExpectSameSheet(sheet, before.first);
     EXPECT_EQ(info, before.second);
+}
+
+TEST_F(Load, MissingFolderOnTheWayBackUpIsAnInvalidFilename)
+{
+    PutFile(Path(QStringLiteral("postacie.tmr")), Join(FreshLines()));
+    auto [sheet, info] = Elf();
+    const auto before = std::pair(sheet, info);
+    EXPECT_EQ(CharacterFile::Load(Path(QStringLiteral("brak/../postacie.tmr")), sheet, info),
+              QStringLiteral("Invalid filename"));
+    ExpectSameSheet(sheet, before.first);
+    EXPECT_EQ(info, before.second);
+}
+
+TEST_F(Load, PathWithNulIsRefusedBeforeAnythingOpens)
+{
+    // Cut at the U+0000 the path would name a good character file.
+    const QString good = Path(QStringLiteral("postacie.tmr"));
+    PutFile(good, Join(FreshLines()));
+    auto [sheet, info] = Elf();
+    const auto before = std::pair(sheet, info);
+    EXPECT_EQ(CharacterFile::Load(good + QChar(0) + QStringLiteral(".x"), sheet, info),
+              QStringLiteral("Invalid filename"));
+    ExpectSameSheet(sheet, before.first);
+    EXPECT_EQ(info, before.second);
+}
+
+// An overlong line is quoted short, so the message shows at once.
+TEST(Read, TenMegabyteLineGivesAShortErrorText)
+{
+    QByteArray bytes = Join(FreshLines());
+    bytes.prepend(QByteArray(10 << 20, 'x'));
+    auto [sheet, info] = Elf();
+    const Loaded loaded = ReadInto(bytes, std::pair(sheet, info));
+    EXPECT_EQ(loaded.failure, u'\'' + QString(100, u'x') + QStringLiteral("…' is not a valid integer value"));
+    ExpectSameSheet(loaded.sheet, sheet);
+}
+
+TEST(Read, HundredCharacterLineIsQuotedWhole)
+{
+    FileLines lines = FreshLines();
+    LineOf(lines, 301) = QByteArray(99, 'n') + '\xB3'; // "ł" last: characters, not bytes
+    const Loaded loaded = ReadInto(Join(lines), Elf());
+    EXPECT_EQ(loaded.failure, u'\'' + QString(99, u'n') + QStringLiteral("ł' is not a valid boolean value"));
 }
 
 TEST_F(Load, FolderInPlaceOfTheFile)

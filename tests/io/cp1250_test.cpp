@@ -74,5 +74,16 @@ TEST(Cp1250, CharacterOutsideTheCodePageBecomesQuestionMark)
     EXPECT_TRUE(FitsCp1250(QChar(u'€')));
 }
 
+// One "?" for one character, as the edit boxes give: a character outside the
+// basic plane is two UTF-16 units but still one character.
+TEST(Cp1250, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
+{
+    EXPECT_EQ(ToCp1250(std::string("smok 🐉!")), QByteArray("smok ?!"));
+    EXPECT_EQ(ToCp1250(std::string("🐉🐉")), QByteArray("??"));
+    EXPECT_EQ(ToCp1250(QStringLiteral(u"ż𝄞ł")), QByteArray("\xBF?\xB3"));
+    // Halves of a pair on their own are a character each.
+    EXPECT_EQ(ToCp1250(QString(QChar(0xD83D)) + u'a' + QChar(0xDC09)), QByteArray("?a?"));
+}
+
 } // namespace
 } // namespace zelmor

@@ -1,6 +1,7 @@
 #include "report_output.h"
 
 #include "cp1250.h"
+#include "file_faults.h"
 #include "report.h"
 #include "report_example.h"
 
@@ -15,11 +16,18 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelmor {
 namespace {
+
+using test::FileBytes;
+using test::Limit;
+using test::PutFile;
 
 using test::ExampleInfo;
 using test::ExampleLines;
@@ -41,13 +49,14 @@ QByteArray ReadAll(const QString& path)
 
 // --- the text file ---
 
-TEST(ReportFile, ProposesNameDashRaceAsTyped)
+TEST(ReportFile, ProposesNameDashRaceSafely)
 {
     Sheet sheet;
     EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Anonim-Czysta postać.txt"));
     sheet.Eimie = "Zbój/Łotr?";
     sheet.ERasa = "Pół:elf*";
-    EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Zbój/Łotr?-Pół:elf*.txt"));
+    // A slash would lead out of the folder the dialog shows.
+    EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Zbój_Łotr?-Pół:elf*.txt"));
 }
 
 TEST(ReportFile, ConfirmationText)
@@ -117,6 +126,118 @@ TEST(ReportFile, ReadOnlyFolderDeniesAccess)
     const QString path = dir.filePath(QStringLiteral("raport.txt"));
     EXPECT_EQ(AppendReport(path, ExampleReport()), QStringLiteral("File access denied"));
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// --- what the append refuses, and what a failed one leaves ---
+
+const QString kData = QStringLiteral(ZELMOR_TEST_DATA);
+
+class ReportAppend : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+    // The fixture text file, copied into the folder.
+    QString Earlier()
+    {
+        const QString path = Path(QStringLiteral("raporty.txt"));
+        EXPECT_TRUE(QFile::copy(kData + QStringLiteral("/earlier-reports.txt"), path));
+        return path;
+    }
+};
+
+TEST_F(ReportAppend, PathWithNulAppendsNothingAnywhere)
+{
+    // Cut at its U+0000 the path would name the existing ".profile".
+    const QString profile = Path(QStringLiteral(".profile"));
+    PutFile(profile, "export A=1\n");
+    EXPECT_EQ(AppendReport(profile + QChar(0) + QStringLiteral("-Elf.txt"), ExampleReport()),
+              QStringLiteral("Invalid filename"));
+    EXPECT_EQ(FileBytes(profile), QByteArray("export A=1\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral(".profile")});
+}
+
+TEST_F(ReportAppend, MissingFolderOnTheWayBackUpIsAnInvalidFilename)
+{
+    const QString earlier = Earlier();
+    const QByteArray before = FileBytes(earlier);
+    EXPECT_EQ(AppendReport(Path(QStringLiteral("brak/../raporty.txt")), ExampleReport()),
+              QStringLiteral("Invalid filename"));
+    EXPECT_EQ(FileBytes(earlier), before);
+}
+
+TEST_F(ReportAppend, FifoWithoutAReaderIsRefusedAtOnce)
+{
+    const QString fifo = Path(QStringLiteral("kolejka.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A blocking open would wait here for a reader for ever.
+    EXPECT_EQ(AppendReport(fifo, ExampleReport()), QStringLiteral("'%1' nie jest zwykłym plikiem").arg(fifo));
+}
+
+TEST_F(ReportAppend, FifoWithAReaderIsRefusedToo)
+{
+    const QString fifo = Path(QStringLiteral("kolejka.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(AppendReport(fifo, ExampleReport()), QStringLiteral("'%1' nie jest zwykłym plikiem").arg(fifo));
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0); // nothing was written into it
+    ::close(reader);
+}
+
+TEST_F(ReportAppend, DeviceIsRefused)
+{
+    EXPECT_EQ(AppendReport(QStringLiteral("/dev/null"), ExampleReport()),
+              QStringLiteral("'/dev/null' nie jest zwykłym plikiem"));
+}
+
+// A full disk part way through: the file keeps exactly its earlier bytes.
+TEST_F(ReportAppend, FullDiskLeavesTheFileByteForByte)
+{
+    const QString earlier = Earlier();
+    const QByteArray before = FileBytes(earlier);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        // Room for part of the report only.
+        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + 700));
+        ASSERT_TRUE(fileSize.ok());
+        EXPECT_EQ(AppendReport(earlier, ExampleReport()), QStringLiteral("I/O error 27"));
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(FileBytes(earlier), before);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("raporty.txt")});
+}
+
+TEST_F(ReportAppend, FullDiskLeavesNoNewFile)
+{
+    const QString path = Path(QStringLiteral("nowy.txt"));
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        Limit fileSize(RLIMIT_FSIZE, 700);
+        ASSERT_TRUE(fileSize.ok());
+        EXPECT_EQ(AppendReport(path, ExampleReport()), QStringLiteral("I/O error 27"));
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(ReportAppend, AfterAFailureTheNextAppendFollowsTheEarlierBytes)
+{
+    const QString earlier = Earlier();
+    const QByteArray before = FileBytes(earlier);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + 10));
+        ASSERT_TRUE(fileSize.ok());
+        ASSERT_NE(AppendReport(earlier, ExampleReport()), std::nullopt);
+    }
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(AppendReport(earlier, ExampleReport()), std::nullopt);
+    QByteArray report;
+    for (const std::string& line : ExampleReport())
+        report += ToCp1250(line) + "\r\n";
+    EXPECT_EQ(FileBytes(earlier), before + report);
 }
 
 // --- the printer ---
