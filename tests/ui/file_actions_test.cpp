@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 namespace zelmor::test {
 namespace {
@@ -169,6 +172,135 @@ TEST_P(MissingFolder, SaveDialogAsksAgain)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz"),
                          [](const auto& info) { return std::string(info.param); });
+
+// --- files that come from someone else ---
+
+const QString kData = QStringLiteral(ZELMOR_TEST_DATA);
+
+// A fixture file copied into the scratch folder and loaded through "Wczytaj".
+class LoadedFixture : public FileActions {
+protected:
+    void Load(const char* fixture)
+    {
+        const QString name = QString::fromLatin1(fixture);
+        ASSERT_TRUE(QFile::copy(kData + u'/' + name, dir.filePath(name)));
+        Choose = name;
+        ClickButton("BLoad");
+        ASSERT_TRUE(Boxes.empty()) << Boxes[0].text.toStdString();
+    }
+    QByteArray Fixture(const char* fixture) const
+    {
+        QFile file(kData + u'/' + QString::fromLatin1(fixture));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The next file dialog keeps the name it proposes, in the scratch folder.
+    void TakeTheProposal()
+    {
+        const auto files = Answer;
+        Answer = [this, files](QDialog& dialog) {
+            if (auto* fileDialog = qobject_cast<QFileDialog*>(&dialog))
+                Choose = QFileInfo(fileDialog->selectedFiles().value(0)).fileName();
+            return files(dialog);
+        };
+    }
+};
+
+struct ProposalCase {
+    const char* fixture;
+    const char* button;
+    const char16_t* proposed;
+};
+
+void PrintTo(const ProposalCase& c, std::ostream* os) { *os << c.fixture << ' ' << c.button; }
+
+class LoadedNameProposal : public LoadedFixture, public ::testing::WithParamInterface<ProposalCase> {};
+
+// A name from a file cannot lead a save out of the folder the dialog shows,
+// nor be cut short by a U+0000: what the proposal names is written, in that
+// folder, and nothing else anywhere.
+TEST_P(LoadedNameProposal, WritesOnlyTheProposedFileInTheFolder)
+{
+    // What a proposal cut at its U+0000 would have appended to.
+    const QByteArray profile = "export A=1\n";
+    {
+        QFile file(dir.filePath(u".profile"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(profile);
+    }
+    Load(GetParam().fixture);
+    TakeTheProposal();
+    ClickButton(GetParam().button);
+    const QString proposed = QString::fromUtf16(GetParam().proposed);
+    EXPECT_EQ(QFileInfo(Proposed.back()).fileName(), proposed);
+    EXPECT_FALSE(Contents(proposed).isEmpty());
+    EXPECT_EQ(Contents(u".profile"_s), profile);
+    QStringList expected{u".profile"_s, QString::fromLatin1(GetParam().fixture), proposed};
+    expected.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+              expected);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"../../poza-x\\y.tmr"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LoadedNameProposal,
+    ::testing::Values(ProposalCase{"outside-name.tmr", "BSave", u".._.._poza-x_y.tmr"},
+                      ProposalCase{"outside-name.tmr", "Gzapisz", u".._.._poza-x_y.txt"},
+                      ProposalCase{"nul-name.tmr", "BSave", u".profile_-Elf.tmr"},
+                      ProposalCase{"nul-name.tmr", "Gzapisz", u".profile_-Elf.txt"}),
+    [](const auto& info) {
+        return std::string(info.index < 2 ? "Outside" : "Nul") + info.param.button;
+    });
+
+// A path that holds U+0000, however it was chosen, writes nothing and says so.
+TEST_F(FileActions, PathWithNulIsAnInvalidFilename)
+{
+    for (const char* button : {"BSave", "Gzapisz"}) {
+        Choose = u".profile"_s + QChar(0) + u"-Elf.txt"_s;
+        ClickButton(button);
+    }
+    ASSERT_EQ(Boxes.size(), 2u);
+    for (const Box& box : Boxes)
+        EXPECT_EQ(box.text, u"Invalid filename.");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A no-break space in the notes (byte 0xA0) survives load, "Info" with OK and
+// save: the file saved is the file loaded, byte for byte.
+TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
+{
+    Load("nbsp-memo.tmr");
+    const auto files = Answer;
+    Answer = [files](QDialog& dialog) {
+        if (qobject_cast<TFInfo*>(&dialog))
+            return static_cast<int>(QDialog::Accepted); // OK
+        return files(dialog);
+    };
+    ClickButton("Binfo");
+    Choose = u"zapis.tmr"_s;
+    ClickButton("BSave");
+    const QByteArray saved = Contents(u"zapis.tmr"_s);
+    EXPECT_TRUE(saved.contains("\r\na\xA0" "b\r\n"));
+    EXPECT_EQ(saved, Fixture("nbsp-memo.tmr"));
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DLoad"_s, u"FInfo"_s, u"DSave"_s}));
+}
+
+// The notes go to their window only when they change: steps on the sheet
+// leave the memo's text, cursor and own undo alone.
+TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
+{
+    Load("nbsp-memo.tmr");
+    QPlainTextEdit* memo = w.FInfo->MInfo();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(2);
+    memo->setTextCursor(cursor);
+    QSignalSpy changes(memo, &QPlainTextEdit::textChanged);
+    Click("SSila", Direction::Up, 3);
+    Click("SSila", Direction::Down);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(memo->textCursor().position(), 2);
+    EXPECT_EQ(w.FInfo->Info(), w.tarvin1->info());
+    EXPECT_EQ(w.tarvin1->info().MInfo.front(), "a\u00A0b");
+}
 
 TEST_F(FileActions, PrintingNeedsADefaultPrinter)
 {

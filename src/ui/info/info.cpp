@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace zelmor {
 
@@ -55,10 +56,18 @@ TFInfo::TFInfo(QWidget* parent)
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-AdditionalInfo TFInfo::Info() const
+// The memo's text as typed: toPlainText() would turn every no-break space
+// into a plain one. Only the block and line separators become line breaks.
+QString TFInfo::MemoRawText() const
 {
-    return {MemoLines(MInfo_->toPlainText()), CDolacz_->isChecked()};
+    QString text = MInfo_->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return text;
 }
+
+AdditionalInfo TFInfo::Info() const { return {MemoLines(MemoRawText()), CDolacz_->isChecked()}; }
 
 void TFInfo::SetInfo(const AdditionalInfo& info)
 {

@@ -26,6 +26,7 @@ class TFInfo : public QDialog {
 public:
     explicit TFInfo(QWidget* parent = nullptr);
 
+    // The notes as the window holds them, every character kept as typed.
     AdditionalInfo Info() const;
     void SetInfo(const AdditionalInfo& info);
 
@@ -34,6 +35,8 @@ public:
     QPushButton* Button1() const { return Button1_; }
 
 private:
+    QString MemoRawText() const;
+
     QPlainTextEdit* MInfo_;
     QCheckBox* CDolacz_;
     QPushButton* Button1_;

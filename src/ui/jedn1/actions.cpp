@@ -52,7 +52,8 @@ void Ttarvin1::BoprogClick() { Exec(*Foprog_); }
 void Ttarvin1::BinfoClick()
 {
     Exec(*FInfo_);
-    Edit([this](Sheet&, AdditionalInfo& info) { info = FInfo_->Info(); });
+    infoShown_ = FInfo_->Info();
+    Edit([this](Sheet&, AdditionalInfo& info) { info = infoShown_; });
 }
 
 void Ttarvin1::BitBtn1Click()

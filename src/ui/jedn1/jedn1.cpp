@@ -144,8 +144,12 @@ bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
 void Ttarvin1::Refresh()
 {
     view_->Show(sheet_);
-    if (FInfo_ && FInfo_->Info() != info_)
+    // Only a change reaches the notes window: setting its text again would
+    // move the memo's cursor and empty its own undo.
+    if (FInfo_ && info_ != infoShown_) {
         FInfo_->SetInfo(info_);
+        infoShown_ = info_;
+    }
 }
 
 QPrintDialog& Ttarvin1::DDrukuj()

@@ -99,6 +99,8 @@ private:
     TFoprog* Foprog_ = nullptr;
     TFrasa* Frasa_ = nullptr;
     TFInfo* FInfo_ = nullptr;
+    // The notes the window FInfo holds, as last given to it or read from it.
+    AdditionalInfo infoShown_;
 
     History history_;
     Gesture gesture_;
