@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cerrno>
@@ -103,45 +103,59 @@ QFont ReportFont()
     return font;
 }
 
+QString InvalidPrinter() { return QStringLiteral("Printer selected is not valid"); }
+
 } // namespace
 
-PrintLayout ReportLayout(const QPrinter& printer, const std::vector<std::string>& lines)
+PrintLayout ReportLayout(const QPaintDevice& device, const std::vector<std::string>& lines)
 {
-    // The em height of 10 points at the printer's resolution.
-    const int charHeight = qRound(10.0 * printer.logicalDpiY() / 72.0);
-    PrintLayout layout(QFontMetrics(ReportFont(), &printer), charHeight, QSize(printer.width(), printer.height()));
+    // The em height of 10 points at the device's resolution.
+    const int charHeight = qRound(10.0 * device.logicalDpiY() / 72.0);
+    PrintLayout layout(QFontMetrics(ReportFont(), &device), charHeight, QSize(device.width(), device.height()));
     const QString margin(5, u' ');
     for (const std::string& line : lines)
         layout.Write(QString(margin + QString::fromStdString(line) + u'\n'));
     return layout;
 }
 
-Failure PrintReport(QPrinter& printer, const std::vector<std::string>& lines)
+Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines)
 {
-    const QString invalid = QStringLiteral("Printer selected is not valid");
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return invalid;
+    painter.save();
+    painter.resetTransform();
     painter.setFont(ReportFont());
-    const PrintLayout layout = ReportLayout(printer, lines);
+    const PrintLayout layout = ReportLayout(device, lines);
 
     const int ascent = painter.fontMetrics().ascent();
     int page = 0;
     const auto turnTo = [&](int target) {
         for (; page < target; ++page)
-            if (!printer.newPage())
+            if (!device.newPage())
                 return false;
         return true;
     };
-    for (const PrintLayout::Piece& piece : layout.Pieces()) {
-        if (!turnTo(piece.Page))
-            return invalid;
-        painter.drawText(piece.TopLeft + QPoint(0, ascent), piece.Text);
-    }
-    // A page the last line end began is part of the job too.
-    if (!turnTo(layout.Pages() - 1) || !painter.end())
-        return invalid;
-    return std::nullopt;
+    const auto draw = [&] {
+        for (const PrintLayout::Piece& piece : layout.Pieces()) {
+            if (!turnTo(piece.Page))
+                return false;
+            painter.drawText(piece.TopLeft + QPoint(0, ascent), piece.Text);
+        }
+        // A page the last line end began is part of the job too.
+        return turnTo(layout.Pages() - 1);
+    };
+    const bool drawn = draw();
+    painter.restore();
+    return drawn ? Failure() : InvalidPrinter();
+}
+
+Failure PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return InvalidPrinter();
+    const Failure drawn = DrawReport(painter, printer, lines);
+    if (!painter.end() && !drawn)
+        return InvalidPrinter();
+    return drawn;
 }
 
 Failure CheckDefaultPrinter()

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-class QPrinter;
+class QPaintDevice;
+class QPagedPaintDevice;
+class QPainter;
 
 namespace zelmor {
 
@@ -26,12 +28,17 @@ Failure AppendReport(const QString& path, const std::vector<std::string>& lines)
 // What the window shows once the report has been added to the file.
 QString ReportAppendedMessage();
 
-// Where the report lands on the printer's pages: every line after a
-// five-space margin, in 10-point Courier New.
-PrintLayout ReportLayout(const QPrinter& printer, const std::vector<std::string>& lines);
+// Where the report lands on the pages of a printer or a PDF: every line after
+// a five-space margin, in 10-point Courier New, within the device's printable
+// area (its page layout as it stands).
+PrintLayout ReportLayout(const QPaintDevice& device, const std::vector<std::string>& lines);
 
-// One print job on the printer that draws ReportLayout.
-Failure PrintReport(QPrinter& printer, const std::vector<std::string>& lines);
+// Draws ReportLayout with a painter already active on the device, the first
+// line on the device's current page, turning pages as the layout does.
+Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines);
+
+// One print job on the printer (or PDF) that draws ReportLayout.
+Failure PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines);
 
 // Checked before the print dialog opens: printing needs a default printer.
 Failure CheckDefaultPrinter();
