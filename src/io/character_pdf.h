@@ -1,0 +1,53 @@
+#pragma once
+
+#include "errors.h"
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace zelmor {
+
+// Characters on paper as a PDF document: for each character its sheet on an
+// A4 landscape page, then its report on A4 portrait pages laid out as the
+// printer lays it out. Text stays text; nothing needs a printer.
+class CharacterPdf {
+public:
+    // Draws a character's sheet into the area (in the painter's coordinates);
+    // the sheet is drawn by whoever shows it, the document only places it.
+    using SheetPainter = std::function<void(QPainter& painter, const QRectF& area)>;
+
+    struct Character {
+        SheetPainter Sheet;              // no sheet page when empty
+        std::vector<std::string> Report; // the report lines, UTF-8
+    };
+
+    struct Document {
+        QString Title;   // the document's title in its metadata
+        QString Creator; // the program and its version
+        std::vector<Character> Characters;
+    };
+
+    // The sheet page: A4 landscape, the sheet fitted inside a 10 mm margin.
+    static QPageLayout SheetPage();
+    // The report pages: A4 portrait with margins narrow enough for the
+    // report's longest lines (94 characters of 10-point Courier) to stand
+    // unbroken, as on a printer's printable area.
+    static QPageLayout ReportPage();
+
+    struct Result {
+        QByteArray Bytes;
+        Failure Error;
+    };
+    // The whole document in memory.
+    static Result Write(const Document& document);
+};
+
+} // namespace zelmor
