@@ -1,8 +1,10 @@
 #include "character_pdf.h"
 
+#include "atomic_write.h"
 #include "report_output.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,6 +13,11 @@
 #include <utility>
 
 namespace zelmor {
+
+QString CharacterPdf::ProgramCreator()
+{
+    return (QStringLiteral("Zelmor ") + QCoreApplication::applicationVersion()).trimmed();
+}
 
 QPageLayout CharacterPdf::SheetPage()
 {
@@ -68,5 +75,15 @@ CharacterPdf::Result CharacterPdf::Write(const Document& document)
     painter.end();
     return result;
 }
+
+Failure CharacterPdf::Save(const QString& path, const Document& document)
+{
+    const Result result = Write(document);
+    if (result.Error)
+        return result.Error;
+    return WriteAtomically(path, result.Bytes);
+}
+
+QString CharacterPdf::SavedMessage() { return QStringLiteral("Karta postaci została zapisana."); }
 
 } // namespace zelmor

@@ -35,6 +35,9 @@ public:
         std::vector<Character> Characters;
     };
 
+    // "Zelmor" and the application's version, as the PDF names its creator.
+    static QString ProgramCreator();
+
     // The sheet page: A4 landscape, the sheet fitted inside a 10 mm margin.
     static QPageLayout SheetPage();
     // The report pages: A4 portrait with margins narrow enough for the
@@ -48,6 +51,13 @@ public:
     };
     // The whole document in memory.
     static Result Write(const Document& document);
+
+    // Writes the document through a temporary file beside the path, so that
+    // a failed save leaves a PDF that was there whole.
+    static Failure Save(const QString& path, const Document& document);
+
+    // What the window shows once the PDF has been written.
+    static QString SavedMessage();
 };
 
 } // namespace zelmor

@@ -1,5 +1,6 @@
 #include "character_pdf.h"
 
+#include "file_faults.h"
 #include "pdf_tools.h"
 #include "qt_printers.h"
 #include "report.h"
@@ -9,11 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 namespace zelmor {
 namespace {
@@ -137,6 +142,41 @@ TEST_F(CharacterPdfTest, ReportOnlyAndALongReportTurnsPages)
     const std::vector<QStringList> pages = PdfPageLines(path);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0] + pages[1] + pages[2], Visible(lines));
+}
+
+TEST_F(CharacterPdfTest, SaveReplacesTheFileWhole)
+{
+    const QString path = dir.filePath(QStringLiteral(u"Anonim-Człowiek.pdf"));
+    test::PutFile(path, "stary plik");
+    const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+                                          {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
+    ASSERT_EQ(CharacterPdf::Save(path, document), std::nullopt);
+    EXPECT_EQ(test::FileBytes(path), CharacterPdf::Write(document).Bytes);
+    EXPECT_EQ(ReadPdfInfo(path).Pages, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    EXPECT_EQ(CharacterPdf::SavedMessage(), QStringLiteral(u"Karta postaci została zapisana."));
+}
+
+TEST_F(CharacterPdfTest, FailedSaveKeepsTheOldFile)
+{
+    const QString path = dir.filePath(QStringLiteral("karta.pdf"));
+    const QByteArray old("%PDF-1.4 stary plik\n");
+    test::PutFile(path, old);
+    const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+                                          {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
+    // Files may grow to 1000 bytes only, as on a disk that fills up part way.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        test::Limit fileSize(RLIMIT_FSIZE, 1000);
+        ASSERT_TRUE(fileSize.ok());
+        EXPECT_EQ(CharacterPdf::Save(path, document), QStringLiteral("I/O error 27"));
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(test::FileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karta.pdf")});
+
+    EXPECT_EQ(CharacterPdf::Save(dir.filePath(QStringLiteral("brak/karta.pdf")), document),
+              QStringLiteral("Invalid filename"));
 }
 
 // The PDF's report pages come from the very layout the printer gets: the
