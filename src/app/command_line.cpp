@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace zelmor {
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-enum class Option { Help, Version };
+enum class Option { Help, Version, Raport, Pdf };
 
 // The options, as the parser and the help text both read them.
 struct OptionRow {
@@ -28,6 +29,10 @@ const std::vector<OptionRow>& Options()
     static const std::vector<OptionRow> rows = {
         {Option::Help, {u"h"_s, u"help"_s}, {}, u"Pokazuje tę pomoc i kończy."_s},
         {Option::Version, {u"v"_s, u"version"_s}, {}, u"Pokazuje wersję programu i kończy."_s},
+        {Option::Raport, {u"raport"_s}, {},
+         u"Wypisuje raport każdego PLIKU na standardowe wyjście (UTF-8), bez okna."_s},
+        {Option::Pdf, {u"pdf"_s}, u"WYJSCIE.pdf"_s,
+         u"Zapisuje kartę i raport każdego PLIKU w jednym pliku PDF, bez okna."_s},
     };
     return rows;
 }
@@ -39,7 +44,8 @@ struct Positional {
 };
 
 const Positional kFile = {u"PLIK"_s, u"[PLIK]"_s,
-                          u"Plik postaci (.tmr) do wczytania po uruchomieniu."_s};
+                          u"Plik postaci (.tmr) do wczytania po uruchomieniu; "
+                          u"z --raport i --pdf jeden lub więcej."_s};
 
 // "-h, --help" or "--skala PROCENT": how the help text shows an option.
 QString Synopsis(const OptionRow& row)
@@ -65,6 +71,8 @@ QString HelpText()
     };
 
     QString text = u"Użycie: zelmor [opcje] "_s + kFile.syntax + u"\n"_s
+                   + u"       zelmor --raport PLIK...\n"
+                     u"       zelmor --pdf WYJSCIE.pdf PLIK...\n"_s
                    + u"Tarvin: Mirolta - Zelmor, kreator postaci do gry fabularnej "
                      u"„Tarvin: Mirolta”.\n\nOpcje:\n"_s;
     for (const OptionRow& row : Options())
@@ -96,6 +104,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return Failed(u"Nieznana opcja: %1"_s.arg(unknown.first()));
         return Failed(parser.errorText());
     }
+    std::optional<Mode> batch;
+    QString output;
     for (const auto& [option, parsed] : options) {
         if (!parser.isSet(parsed))
             continue;
@@ -104,10 +114,24 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return {Mode::Help, {}, HelpText()};
         case Option::Version:
             return {Mode::Version, {}, u"Zelmor "_s + QLatin1StringView(kVersion) + u'\n'};
+        case Option::Raport:
+        case Option::Pdf:
+            if (batch)
+                return Failed(u"Opcji --raport i --pdf nie można podać razem."_s);
+            batch = option == Option::Raport ? Mode::Raport : Mode::Pdf;
+            output = parser.value(parsed);
+            break;
         }
     }
 
     const QStringList files = parser.positionalArguments();
+    if (batch) {
+        if (files.isEmpty())
+            return Failed(u"Podaj co najmniej jeden plik postaci (.tmr)."_s);
+        if (*batch == Mode::Pdf && output.isEmpty())
+            return Failed(u"Podaj nazwę pliku PDF po --pdf."_s);
+        return {*batch, {}, {}, files, output};
+    }
     if (files.size() > 1)
         return Failed(u"Program otwiera jeden plik postaci, podano: %1."_s.arg(files.size()));
     return {Mode::Window, files.value(0), {}};

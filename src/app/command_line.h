@@ -13,12 +13,16 @@ enum class Mode {
     Help,    // Message is the help text, for standard output
     Version, // Message is the version line, for standard output
     Error,   // Message says what is wrong, for standard error
+    Raport,  // the report of each of Files on standard output
+    Pdf,     // one PDF at Output with the sheet and report of each of Files
 };
 
 struct CommandLine {
     Mode mode = Mode::Window;
     QString file;    // Window: the character file to open at start, or empty
     QString message; // Help, Version, Error
+    QStringList files = {}; // Raport, Pdf: the character files, in order
+    QString output = {};    // Pdf: the PDF to write
 };
 
 // Parses the arguments (the first is the program itself).

@@ -1,10 +1,13 @@
+#include "batch.h"
 #include "command_line.h"
 #include "desktop.h"
+#include "jedn1/sheet_page.h"
 #include "windows.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -23,6 +26,40 @@ int RunWindow(int argc, char* argv[])
     return QApplication::exec();
 }
 
+// Standard error of a run without the window names the files that failed
+// and nothing else, for scripts to read: Qt's own notes (such as a missing
+// XDG_RUNTIME_DIR) stay out of it.
+void KeepQtQuiet()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+    });
+}
+
+// The reports need no more than Qt's core.
+int RunRaport(int argc, char* argv[], const QStringList& files)
+{
+    KeepQtQuiet();
+    QCoreApplication app(argc, argv);
+    zelmor::SetApplicationNames();
+    return zelmor::Batch(std::cerr).WriteReports(files, std::cout);
+}
+
+// The sheet pages are drawn by the window's widgets, which need a platform
+// but no display: the offscreen one, whatever the environment asks for.
+int RunPdf(int argc, char* argv[], const QString& output, const QStringList& files)
+{
+    KeepQtQuiet();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zelmor::SetApplicationNames();
+    zelmor::OffscreenSheet offscreen;
+    return zelmor::Batch(std::cerr).WritePdf(
+        output, files, [&](const zelmor::Sheet& sheet) { return offscreen.PagePainter(sheet); },
+        zelmor::CharacterPdf::ProgramCreator());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -33,6 +70,10 @@ int main(int argc, char* argv[])
     switch (line.mode) {
     case zelmor::Mode::Window:
         return RunWindow(argc, argv);
+    case zelmor::Mode::Raport:
+        return RunRaport(argc, argv, line.files);
+    case zelmor::Mode::Pdf:
+        return RunPdf(argc, argv, line.output, line.files);
     case zelmor::Mode::Help:
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:

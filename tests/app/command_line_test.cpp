@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FileAfterDoubleDash", {u"--"_s, u"--help"_s}, Mode::Window, u"--help"_s, {}},
         Case{"HelpLong", {u"--help"_s}, Mode::Help, {}, u"Użycie: zelmor [opcje] [PLIK]\n"_s},
         Case{"HelpShort", {u"-h"_s, u"postac.tmr"_s}, Mode::Help, {},
-             u"  PLIK           Plik postaci (.tmr) do wczytania po uruchomieniu.\n"_s},
+             u"  PLIK               Plik postaci (.tmr) do wczytania po uruchomieniu; "
+             u"z --raport i --pdf jeden lub więcej.\n"_s},
         Case{"VersionLong", {u"--version"_s}, Mode::Version, {}, kVersionLine},
         Case{"VersionShort", {u"-v"_s}, Mode::Version, {}, kVersionLine},
         Case{"HelpBeforeVersion", {u"--version"_s, u"--help"_s}, Mode::Help, {}, u"Opcje:\n"_s},
@@ -48,11 +49,58 @@ INSTANTIATE_TEST_SUITE_P(
              u"Program otwiera jeden plik postaci, podano: 2.\n"_s}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The runs without the window: which one, its files in order and its output.
+struct BatchCase {
+    const char* name;
+    QStringList arguments;
+    Mode mode;
+    QStringList files;
+    QString output;
+    QString inMessage;
+};
+
+class BatchCommandLineTest : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BatchCommandLineTest, DecidesModeFilesAndOutput)
+{
+    const BatchCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
+    EXPECT_EQ(line.mode, c.mode);
+    EXPECT_EQ(line.files, c.files);
+    EXPECT_EQ(line.output, c.output);
+    EXPECT_TRUE(line.message.contains(c.inMessage)) << line.message.toStdString();
+    EXPECT_EQ(ExitStatus(line.mode), c.mode == Mode::Error ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BatchCommandLineTest,
+    ::testing::Values(
+        BatchCase{"Raport", {u"--raport"_s, u"a.tmr"_s, u"b.tmr"_s}, Mode::Raport, {u"a.tmr"_s, u"b.tmr"_s}, {}, {}},
+        BatchCase{"RaportAfterFiles", {u"a.tmr"_s, u"--raport"_s}, Mode::Raport, {u"a.tmr"_s}, {}, {}},
+        BatchCase{"Pdf", {u"--pdf"_s, u"karty.pdf"_s, u"a.tmr"_s, u"b.tmr"_s}, Mode::Pdf,
+                  {u"a.tmr"_s, u"b.tmr"_s}, u"karty.pdf"_s, {}},
+        BatchCase{"PdfWithEquals", {u"--pdf=karty.pdf"_s, u"a.tmr"_s}, Mode::Pdf, {u"a.tmr"_s}, u"karty.pdf"_s, {}},
+        BatchCase{"RaportWithoutFiles", {u"--raport"_s}, Mode::Error, {}, {},
+                  u"Podaj co najmniej jeden plik postaci (.tmr).\n"_s},
+        BatchCase{"PdfWithoutFiles", {u"--pdf"_s, u"karty.pdf"_s}, Mode::Error, {}, {},
+                  u"Podaj co najmniej jeden plik postaci (.tmr).\n"_s},
+        BatchCase{"PdfWithoutOutput", {u"--pdf"_s}, Mode::Error, {}, {}, u"Pomoc: zelmor --help\n"_s},
+        BatchCase{"PdfEmptyOutput", {u"--pdf="_s, u"a.tmr"_s}, Mode::Error, {}, {},
+                  u"Podaj nazwę pliku PDF po --pdf.\n"_s},
+        BatchCase{"BothModes", {u"--raport"_s, u"--pdf"_s, u"k.pdf"_s, u"a.tmr"_s}, Mode::Error, {}, {},
+                  u"Opcji --raport i --pdf nie można podać razem.\n"_s},
+        BatchCase{"HelpWins", {u"--raport"_s, u"--help"_s}, Mode::Help, {}, {}, u"Użycie: zelmor"_s}),
+    [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
 TEST(CommandLineHelp, ListsEveryOptionInPolish)
 {
     const QString help = ParseCommandLine({u"zelmor"_s, u"--help"_s}).message;
-    EXPECT_TRUE(help.contains(u"  -h, --help     Pokazuje tę pomoc i kończy.\n"_s)) << help.toStdString();
-    EXPECT_TRUE(help.contains(u"  -v, --version  Pokazuje wersję programu i kończy.\n"_s))
+    EXPECT_TRUE(help.contains(u"  -h, --help         Pokazuje tę pomoc i kończy.\n"_s)) << help.toStdString();
+    EXPECT_TRUE(help.contains(u"  -v, --version      Pokazuje wersję programu i kończy.\n"_s))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(u"       zelmor --raport PLIK...\n       zelmor --pdf WYJSCIE.pdf PLIK...\n"_s))
+        << help.toStdString();
+    EXPECT_TRUE(help.contains(u"  --pdf WYJSCIE.pdf  Zapisuje kartę i raport każdego PLIKU w jednym pliku PDF"_s))
         << help.toStdString();
     EXPECT_FALSE(help.contains(u"Usage"_s));
 }

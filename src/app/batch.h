@@ -1,0 +1,54 @@
+#pragma once
+
+#include "additional_info.h"
+#include "character_pdf.h"
+#include "report.h"
+#include "sheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace zelmor {
+
+// The character files of a run without the window, each loaded and reported
+// as the window would: a file that fails is named on the error stream with
+// the text the window shows, and the others still go out. Both return the
+// program's exit status: 0 when every file went out, 1 otherwise.
+class Batch {
+public:
+    explicit Batch(std::ostream& err) : err_(err) {}
+
+    // The date and time of a report, read once per file: the local clock in
+    // the user's formats, as in the window.
+    std::function<ReportDateTime()> Now = LocalDateTime;
+
+    // Every file's report, one after another, in UTF-8 with a line end after
+    // each report line. Output that cannot be written fails the run.
+    int WriteReports(const QStringList& files, std::ostream& out) const;
+
+    // Draws a loaded character's sheet page; the window's widgets draw it.
+    using SheetPage = std::function<CharacterPdf::SheetPainter(const Sheet& sheet)>;
+
+    // One PDF at output holding, for every file in order, its sheet page
+    // and its report pages. Nothing is written when no file loads.
+    int WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
+                 const QString& creator) const;
+
+private:
+    struct Loaded {
+        Sheet sheet;
+        AdditionalInfo info;
+        ReportResult report;
+    };
+    // The file loaded and reported, or its failure written out.
+    std::optional<Loaded> Load(const QString& file) const;
+    void Fail(const QString& file, const QString& text) const;
+
+    std::ostream& err_;
+};
+
+} // namespace zelmor

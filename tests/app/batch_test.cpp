@@ -1,0 +1,171 @@
+#include "batch.h"
+
+#include "character_file.h"
+#include "file_faults.h"
+#include "pdf_tools.h"
+#include "report_example.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+
+namespace zelmor {
+namespace {
+
+const ReportDateTime kNow{test::kExampleDate, test::kExampleTime};
+
+// Two characters that go out and two files that do not: one that is not a
+// character file, one whose counter box stops the report.
+class BatchTest : public testing::Test {
+protected:
+    BatchTest()
+    {
+        batch.Now = [] { return kNow; };
+        anonim = Put(QStringLiteral("anonim.tmr"), test::ExampleSheet());
+        Sheet elf = test::ExampleSheet();
+        elf.Eimie = "Łucja";
+        elf.ERasa = "Elf";
+        lucja = Put(QStringLiteral(u"łucja.tmr"), elf);
+        damaged = dir.filePath(QStringLiteral("zly.tmr"));
+        test::PutFile(damaged, "to nie jest plik postaci\r\n");
+        Sheet notANumber = test::ExampleSheet();
+        notANumber.EUmiejetnosci.Text = "dużo";
+        unreportable = Put(QStringLiteral("liczba.tmr"), notANumber);
+    }
+
+    QString Put(const QString& name, const Sheet& sheet)
+    {
+        const QString path = dir.filePath(name);
+        test::PutFile(path, CharacterFile::Write(sheet, test::ExampleInfo()));
+        return path;
+    }
+
+    // The report of a file as the window makes it after loading it (the load
+    // leaves the profession unticked).
+    static std::vector<std::string> Loaded(const QString& path, Failure* failure = nullptr)
+    {
+        Sheet sheet;
+        AdditionalInfo info;
+        const Failure loaded = CharacterFile::Load(path, sheet, info);
+        if (failure)
+            *failure = loaded;
+        if (loaded)
+            return {};
+        const ReportResult report = RaportPostaci(sheet, info, kNow.Date, kNow.Time);
+        if (failure)
+            *failure = report.Error;
+        return report.Lines;
+    }
+
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + '\n';
+        return text;
+    }
+
+    // What the window would show for the file, after the file's name.
+    static std::string ErrorLine(const QString& path)
+    {
+        Failure failure;
+        Loaded(path, &failure);
+        EXPECT_TRUE(failure) << path.toStdString();
+        return (path + QStringLiteral(": ") + failure.value_or(QString()) + u'.').toStdString() + '\n';
+    }
+
+    // A sheet page that shows whose it is.
+    static CharacterPdf::SheetPainter Page(const Sheet& sheet)
+    {
+        const QString name = QStringLiteral("Karta ") + QString::fromStdString(sheet.Eimie);
+        return [name](QPainter& painter, const QRectF& area) { painter.drawText(area, Qt::AlignCenter, name); };
+    }
+
+    QTemporaryDir dir;
+    std::ostringstream out, err;
+    Batch batch{err};
+    QString anonim, lucja, damaged, unreportable;
+};
+
+TEST_F(BatchTest, ReportsOneAfterAnotherInUtf8)
+{
+    EXPECT_EQ(batch.WriteReports({anonim, lucja}, out), 0);
+    const std::vector<std::string> first = Loaded(anonim);
+    ASSERT_EQ(first.size(), 57u);
+    EXPECT_EQ(out.str(), Joined(first) + Joined(Loaded(lucja)));
+    EXPECT_NE(out.str().find("Postać: Łucja rasy Elf\n"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(BatchTest, FailingFilesAreNamedAndTheOthersStillGoOut)
+{
+    const QString missing = dir.filePath(QStringLiteral("brak.tmr"));
+    EXPECT_EQ(batch.WriteReports({damaged, anonim, unreportable, missing, lucja}, out), 1);
+    EXPECT_EQ(out.str(), Joined(Loaded(anonim)) + Joined(Loaded(lucja)));
+    EXPECT_EQ(err.str(), ErrorLine(damaged) + ErrorLine(unreportable) + ErrorLine(missing));
+    // The texts the window shows, with its full stop.
+    EXPECT_NE(err.str().find(": 'dużo' is not a valid integer value.\n"), std::string::npos);
+    EXPECT_NE(err.str().find("brak.tmr: File not found.\n"), std::string::npos);
+}
+
+TEST_F(BatchTest, OutputThatCannotBeWrittenFailsTheRun)
+{
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(batch.WriteReports({anonim}, out), 1);
+    EXPECT_EQ(err.str(), "stdout: I/O error 5.\n");
+}
+
+TEST_F(BatchTest, OnePdfWithEveryCharacterInOrder)
+{
+    const QString pdf = dir.filePath(QStringLiteral("postacie.pdf"));
+    EXPECT_EQ(batch.WritePdf(pdf, {anonim, damaged, lucja}, Page, QStringLiteral("Zelmor 9.9")), 1);
+    EXPECT_EQ(err.str(), ErrorLine(damaged));
+
+    const test::PdfInfo info = test::ReadPdfInfo(pdf);
+    EXPECT_EQ(info.Title, QStringLiteral(u"Anonim, Łucja"));
+    EXPECT_EQ(info.Creator, QStringLiteral("Zelmor 9.9"));
+    const std::vector<QStringList> pages = test::PdfPageLines(pdf);
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0], QStringList{QStringLiteral("Karta Anonim")});
+    EXPECT_EQ(pages[2], QStringList{QStringLiteral(u"Karta Łucja")});
+    EXPECT_TRUE(pages[1].contains(QStringLiteral(u"Postać: Anonim rasy Człowiek")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral(u"Postać: Łucja rasy Elf")));
+}
+
+TEST_F(BatchTest, NoPdfWhenNoCharacterLoads)
+{
+    const QString pdf = dir.filePath(QStringLiteral("postacie.pdf"));
+    EXPECT_EQ(batch.WritePdf(pdf, {damaged, unreportable}, Page, QStringLiteral("Zelmor")), 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(err.str(), ErrorLine(damaged) + ErrorLine(unreportable));
+}
+
+TEST_F(BatchTest, PdfThatCannotBeWrittenIsNamedAndAnOldOneStaysWhole)
+{
+    const QString missingFolder = dir.filePath(QStringLiteral("brak/postacie.pdf"));
+    EXPECT_EQ(batch.WritePdf(missingFolder, {anonim}, Page, QStringLiteral("Zelmor")), 1);
+    EXPECT_EQ(err.str(), (missingFolder + QStringLiteral(": Invalid filename.\n")).toStdString());
+
+    // Room for 1000 bytes only, as on a disk that fills up part way.
+    const QString pdf = dir.filePath(QStringLiteral("stary.pdf"));
+    test::PutFile(pdf, "%PDF-1.4 stary\n");
+    err.str({});
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        test::Limit fileSize(RLIMIT_FSIZE, 1000);
+        ASSERT_TRUE(fileSize.ok());
+        EXPECT_EQ(batch.WritePdf(pdf, {anonim}, Page, QStringLiteral("Zelmor")), 1);
+    }
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(err.str(), (pdf + QStringLiteral(": I/O error 27.\n")).toStdString());
+    EXPECT_EQ(test::FileBytes(pdf), QByteArray("%PDF-1.4 stary\n"));
+}
+
+} // namespace
+} // namespace zelmor
