@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
@@ -315,6 +316,55 @@ TEST_F(FileActions, PrintingNeedsADefaultPrinter)
         EXPECT_EQ(Shown, std::vector<QString>{u"DDrukuj"_s});
     }
 }
+
+// A user types the name of an existing file into a file dialog, picks it from
+// the completion list and presses Enter: when the dialog is gone, no part of
+// it (the list in particular) stays on screen over the main window.
+class TypedName : public ProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedName, LeavesNoPopupBehind)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(u"postac.tmr"_s)).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(u"postac.txt"_s)).open(QIODevice::WriteOnly);
+    bool popupSeen = false;
+    Answer = [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files)
+            return static_cast<int>(QDialog::Accepted); // a message box
+        files->setDirectory(dir.path());
+        files->open();
+        // The folder is read in the background; the list completes from it.
+        auto* model = files->findChild<QFileSystemModel*>();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.path())) >= 1; }));
+        auto* edit = files->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        edit->clear();
+        QTest::keyClicks(edit, u"pos"_s);
+        popupSeen = QApplication::activePopupWidget() != nullptr;
+        // Keys go where the window system sends them: to the open list.
+        const auto target = [edit] {
+            QWidget* popup = QApplication::activePopupWidget();
+            return popup ? popup : edit;
+        };
+        QTest::keyClicks(target(), u"tac"_s);
+        QTest::keyClick(target(), Qt::Key_Down);
+        QTest::keyClick(target(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([files] { return !files->isVisible(); }));
+        return files->result();
+    };
+    ClickButton(GetParam());
+    QTest::qWait(300); // anything queued by the dialog's closing
+    EXPECT_TRUE(popupSeen) << "the completion list never opened";
+    ASSERT_FALSE(Shown.empty());
+    EXPECT_EQ(Shown.front().front(), u'D'); // a file dialog, accepted
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible() && top->windowType() == Qt::Popup)
+            << top->metaObject()->className() << " left on screen";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TypedName, ::testing::Values("BLoad", "BSave", "Gzapisz"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace zelmor::test

@@ -1,5 +1,8 @@
 #include "file_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
 #include <algorithm>
 
 namespace zelmor {
@@ -27,6 +30,13 @@ QFileDialog& FileDialogs::Get(const FileDialogSpec& spec)
     dialog->setDefaultSuffix(QString::fromLatin1(spec.suffix));
     dialog->setNameFilter(QString::fromUtf16(spec.caption) + QStringLiteral(" (") +
                           QString::fromLatin1(spec.pattern) + u')');
+    // Accepting a name picked from the completion list makes the completer
+    // open its list again as the dialog closes; left alone it would float over
+    // the main window and swallow the next click.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (const QCompleter* completer : dialog->findChildren<QCompleter*>())
+            completer->popup()->hide();
+    });
     made_.emplace_back(&spec, dialog);
     return *dialog;
 }
