@@ -2,7 +2,7 @@
 #include "command_line.h"
 #include "desktop.h"
 #include "jedn1/sheet_page.h"
-#include "windows.h"
+#include "start.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-int RunWindow(int argc, char* argv[])
+int RunWindow(int argc, char* argv[], const zelmor::CommandLine& line)
 {
     zelmor::KeepNoSettings();
     QApplication app(argc, argv);
@@ -19,8 +19,7 @@ int RunWindow(int argc, char* argv[])
     // Kept to the end: removing it would turn the dialogs back to English.
     const auto polish = zelmor::InstallQtTranslation();
 
-    zelmor::Windows windows;
-    windows.tarvin1->showMaximized();
+    const auto windows = zelmor::StartWindows(line);
     // Closing the main window ends the program: the others are hidden, so it
     // is the last window visible.
     return QApplication::exec();
@@ -69,7 +68,7 @@ int main(int argc, char* argv[])
     const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
     switch (line.mode) {
     case zelmor::Mode::Window:
-        return RunWindow(argc, argv);
+        return RunWindow(argc, argv, line);
     case zelmor::Mode::Raport:
         return RunRaport(argc, argv, line.files);
     case zelmor::Mode::Pdf:

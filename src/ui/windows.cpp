@@ -1,5 +1,7 @@
 #include "windows.h"
 
+#include "program_icon.h"
+
 namespace zelmor {
 
 Windows::Windows()
@@ -7,6 +9,10 @@ Windows::Windows()
       Frasa(std::make_unique<TFrasa>()), FInfo(std::make_unique<TFInfo>())
 {
     tarvin1->Attach(*Foprog, *Frasa, *FInfo);
+    const QIcon icon = ProgramIcon();
+    for (QWidget* window : {static_cast<QWidget*>(tarvin1.get()), static_cast<QWidget*>(Foprog.get()),
+                            static_cast<QWidget*>(Frasa.get()), static_cast<QWidget*>(FInfo.get())})
+        window->setWindowIcon(icon);
 }
 
 } // namespace zelmor

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "character_file.h"
 #include "report_output.h"
 
 #include <QComboBox>
@@ -8,11 +9,13 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QUrl>
 
 namespace zelmor::test {
 namespace {
@@ -316,6 +319,65 @@ TEST_F(FileActions, PrintingNeedsADefaultPrinter)
         EXPECT_EQ(Shown, std::vector<QString>{u"DDrukuj"_s});
     }
 }
+
+// A drag from a file manager: the files' URLs and their paths as text.
+struct DropCase {
+    const char* name;
+    const char* target; // where it is dropped: the window or one of its boxes
+    QStringList files;  // relative to the scratch folder; a URL with a scheme as it is
+    bool loads;
+};
+
+class Drop : public FileActions, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(Drop, LoadsOneCharacterFileAndNothingElse)
+{
+    const DropCase& c = GetParam();
+    Sheet sheet;
+    sheet.Eimie = "Upuszczony";
+    for (const char* name : {"upuszczony.tmr", "drugi.tmr", "upuszczony.txt"})
+        ASSERT_EQ(CharacterFile::Save(dir.filePath(QString::fromLatin1(name)), sheet, {}), std::nullopt);
+    QList<QUrl> urls;
+    QStringList paths;
+    for (const QString& file : c.files) {
+        urls << (file.contains(u':') ? QUrl(file) : QUrl::fromLocalFile(dir.filePath(file)));
+        paths << urls.back().toString();
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    mime.setText(paths.join(u'\n'));
+    QWidget* target = std::string_view(c.target) == "tarvin1" ? w.tarvin1.get() : Find(c.target);
+
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    EXPECT_EQ(enter.isAccepted(), c.loads);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_EQ(drop.isAccepted(), c.loads);
+    QCoreApplication::processEvents(); // the load waits for the drop to end
+
+    EXPECT_EQ(Text("Eimie"), c.loads ? u"Upuszczony"_s : u"Anonim"_s);
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(Shown.empty());
+    if (!c.loads)
+        return;
+    // The open dialog then starts in the dropped file's folder, on the file.
+    ClickButton("BLoad");
+    ASSERT_EQ(Proposed.size(), 0u); // Choose is empty: the dialog was cancelled
+    EXPECT_EQ(w.tarvin1->DLoad().directory().absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(w.tarvin1->DLoad().selectedFiles().value(0), dir.filePath(u"upuszczony.tmr"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, Drop,
+    ::testing::Values(DropCase{"FileOnTheWindow", "tarvin1", {u"upuszczony.tmr"_s}, true},
+                      DropCase{"FileOnTheNameBox", "Eimie", {u"upuszczony.tmr"_s}, true},
+                      DropCase{"FileOnALevelBox", "TSila", {u"upuszczony.tmr"_s}, true},
+                      DropCase{"WebAddress", "tarvin1", {u"https://example.org/upuszczony.tmr"_s}, false},
+                      DropCase{"TwoFiles", "tarvin1", {u"upuszczony.tmr"_s, u"drugi.tmr"_s}, false},
+                      DropCase{"TextFile", "tarvin1", {u"upuszczony.txt"_s}, false},
+                      DropCase{"NothingOnAButton", "BSave", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A user types the name of an existing file into a file dialog, picks it from
 // the completion list and presses Enter: when the dialog is gone, no part of

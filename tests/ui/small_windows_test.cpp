@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "program_icon.h"
 #include "race.h"
 
 #include <QCheckBox>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace zelmor::test {
@@ -134,6 +137,48 @@ TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
     const AdditionalInfo notes{{"jeden", "", "trzy"}, true};
     finfo.SetInfo(notes);
     EXPECT_EQ(finfo.Info(), notes);
+}
+
+// A line longer than the memo is wide brings no horizontal bar and stays one
+// line; many lines bring the vertical bar into use.
+TEST(InfoWindow, MemoScrollsOnlyVertically)
+{
+    TFInfo finfo;
+    QPlainTextEdit* memo = finfo.MInfo();
+    memo->setPlainText(QString(400, u'w') + QString(30, u'\n'));
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
+    QCoreApplication::processEvents();
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0); // the line is wider than the memo
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(memo->document()->firstBlock().lineCount(), 1);
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
+    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
+}
+
+// The program's icon on all four windows, at every size of the installed
+// icon files: the emblem of the sheet, drawn at that size.
+TEST(ProgramIcon, EveryWindowCarriesTheEmblem)
+{
+    Windows w;
+    for (QWidget* window : std::initializer_list<QWidget*>{w.tarvin1.get(), w.Foprog.get(), w.Frasa.get(),
+                                                           w.FInfo.get()}) {
+        const QIcon icon = window->windowIcon();
+        ASSERT_FALSE(icon.isNull()) << window->objectName().toStdString();
+        for (const int side : kIconSizes) {
+            EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+            QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter p(&drawn);
+            PaintProgramIcon(p, drawn.rect());
+            p.end();
+            const QImage shown = icon.pixmap(side, side).toImage().convertToFormat(drawn.format());
+            EXPECT_EQ(shown, drawn) << side;
+            // Transparent corners, the shield in the middle.
+            EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0);
+            EXPECT_GT(drawn.pixelColor(side / 2, side / 2).alpha(), 0);
+        }
+    }
 }
 
 TEST(AboutWindow, ShowsTheVersionAndTheFreewareNote)

@@ -46,6 +46,9 @@ TFInfo::TFInfo(QWidget* parent)
     MInfo_->setGeometry(0, 0, 325, 177);
     MInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     MInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A long line runs on out of sight (the view follows the cursor): the
+    // memo has no horizontal bar.
+    MInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KeepCp1250(*MInfo_);
 
     CDolacz_->setObjectName(QStringLiteral("CDolacz"));

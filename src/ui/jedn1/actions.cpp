@@ -94,12 +94,15 @@ void Ttarvin1::BSaveClick()
 
 void Ttarvin1::BLoadClick()
 {
-    const std::optional<QString> path = ChooseFile(DLoad(), lastLoad_);
-    if (!path)
-        return;
-    lastLoad_ = *path;
+    if (const std::optional<QString> path = ChooseFile(DLoad(), lastLoad_))
+        LoadFile(*path);
+}
+
+void Ttarvin1::LoadFile(const QString& path)
+{
+    lastLoad_ = QFileInfo(path).absoluteFilePath();
     Failure failure;
-    Edit([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(*path, sheet, info); });
+    Edit([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(path, sheet, info); });
     if (failure)
         ReportError(*failure);
 }

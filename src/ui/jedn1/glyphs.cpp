@@ -99,9 +99,18 @@ QPixmap Emblem(QSize size)
 {
     QPixmap pixmap = Blank(size);
     QPainter p(&pixmap);
+    PaintEmblem(p, QRectF(QPointF(0, 0), size));
+    return pixmap;
+}
+
+void PaintEmblem(QPainter& p, const QRectF& area)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width();
-    const qreal h = size.height();
+    p.translate(area.topLeft());
+    const qreal w = area.width();
+    const qreal h = area.height();
+    const qreal line = h / 140; // the line widths were chosen for 140 pixels
 
     // A heater shield: flat top, sides curving to a point.
     const QRectF shield(w * 0.08, h * 0.12, w * 0.84, h * 0.80);
@@ -119,14 +128,14 @@ QPixmap Emblem(QSize size)
     QLinearGradient field(shield.topLeft(), shield.bottomRight());
     field.setColorAt(0, QColor(0x8a, 0x1c, 0x1c));
     field.setColorAt(1, QColor(0x4a, 0x0c, 0x0c));
-    p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 3));
+    p.setPen(QPen(QColor(0xc9, 0xa2, 0x27), 3 * line));
     p.setBrush(field);
     p.drawPath(outline);
 
     // Two crossed swords in gold over the field.
     const QPointF mid = shield.center() + QPointF(0, -shield.height() * 0.05);
     const qreal blade = shield.height() * 0.36;
-    p.setPen(QPen(QColor(0xe8, 0xd0, 0x80), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0xe8, 0xd0, 0x80), 2.5 * line, Qt::SolidLine, Qt::RoundCap));
     for (int side : {-1, 1}) {
         p.save();
         p.translate(mid);
@@ -134,7 +143,7 @@ QPixmap Emblem(QSize size)
         p.drawLine(QPointF(0, -blade), QPointF(0, blade * 0.75));           // blade
         p.drawLine(QPointF(-blade * 0.22, blade * 0.55), QPointF(blade * 0.22, blade * 0.55)); // guard
         p.setBrush(QColor(0xe8, 0xd0, 0x80));
-        p.drawEllipse(QPointF(0, blade * 0.88), 2.5, 2.5);                   // pommel
+        p.drawEllipse(QPointF(0, blade * 0.88), 2.5 * line, 2.5 * line);                  // pommel
         p.restore();
     }
 
@@ -154,7 +163,7 @@ QPixmap Emblem(QSize size)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xc9, 0xa2, 0x27));
     p.drawPath(star);
-    return pixmap;
+    p.restore();
 }
 
 } // namespace zelmor

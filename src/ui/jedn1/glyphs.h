@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 
 namespace zelmor {
@@ -11,5 +12,7 @@ QPixmap PrinterGlyph(qreal scale);   // GDrukuj
 QPixmap FloppyGlyph(qreal scale);    // Gzapisz
 QPixmap NewPageGlyph(qreal scale);   // BitBtn1
 QPixmap Emblem(QSize size); // the decorative picture of the lower right corner
+// The emblem drawn into any rectangle of the picture's proportions.
+void PaintEmblem(QPainter& p, const QRectF& area);
 
 } // namespace zelmor

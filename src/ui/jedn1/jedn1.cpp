@@ -4,8 +4,10 @@
 #include "info/info.h"
 #include "jedn1/sheet_view.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QShortcut>
 
@@ -18,6 +20,19 @@ namespace {
 // The keys of undo and redo, taken by the window whatever has the focus.
 const QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
 const QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+
+// The character file a drag carries: one local file named *.tmr, as the
+// open dialog shows them.
+std::optional<QString> DraggedCharacterFile(const QMimeData* mime)
+{
+    const QList<QUrl> urls = mime ? mime->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (!path.endsWith(QStringLiteral(".tmr"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return path;
+}
 
 bool IsUndoOrRedo(const QKeyEvent& key)
 {
@@ -58,7 +73,9 @@ Ttarvin1::Ttarvin1()
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Undo);
     for (const QKeyCombination keys : kRedoKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Redo);
-    // A text box would take these keys for its own undo first.
+    setAcceptDrops(true);
+    // A text box would take these keys for its own undo first, and a dropped
+    // file as text.
     for (QLineEdit* box : view_->findChildren<QLineEdit*>())
         box->installEventFilter(this);
     // The first box in the focus order is Kondycja's level, where a stray
@@ -133,8 +150,39 @@ void Ttarvin1::Redo()
         Refresh();
 }
 
+bool Ttarvin1::DropCharacterFile(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!DraggedCharacterFile(drag->mimeData()))
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<QString> path = DraggedCharacterFile(drop->mimeData());
+        if (!path)
+            return false;
+        drop->acceptProposedAction();
+        // Loaded once the drop is over: an error box's own event loop must
+        // not hold the program the file came from.
+        QMetaObject::invokeMethod(this, [this, file = *path] { LoadFile(file); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Ttarvin1::event(QEvent* event) { return DropCharacterFile(event) || QWidget::event(event); }
+
 bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (DropCharacterFile(event))
+        return true;
     // Left unaccepted, the keys go on to the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
         return true;

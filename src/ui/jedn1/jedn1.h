@@ -62,6 +62,11 @@ public:
     void GDrukujClick();
     void CProfesjaClick(bool ticked);
 
+    // Loads a character file as "Wczytaj" does: its errors in the error
+    // report, the open dialog proposing it next time. The program opens the
+    // file it is started with and a file dropped on the window this way.
+    void LoadFile(const QString& path);
+
     // The dialogs, made on first use (building them would double the time to
     // the first paint).
     QFileDialog& DSave() { return fileDialogs_.Get(kDSave); }
@@ -70,6 +75,7 @@ public:
     QPrintDialog& DDrukuj();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +94,9 @@ private:
     void EndGesture();
     void Refresh();
     void ConnectButtons();
+    // Takes a drag that carries one character file, on the window or any of
+    // its boxes, and loads the file when it is dropped; true when taken.
+    bool DropCharacterFile(QEvent* event);
     void ReportError(const QString& text);
     // A message box with the program's title, run through Exec.
     void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);

@@ -1,0 +1,16 @@
+#include "start.h"
+
+namespace zelmor {
+
+std::unique_ptr<Windows> StartWindows(const CommandLine& line)
+{
+    auto windows = std::make_unique<Windows>();
+    Ttarvin1* main = windows->tarvin1.get();
+    main->showMaximized();
+    if (!line.file.isEmpty())
+        QMetaObject::invokeMethod(main, [main, file = line.file] { main->LoadFile(file); },
+                                  Qt::QueuedConnection);
+    return windows;
+}
+
+} // namespace zelmor

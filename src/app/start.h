@@ -1,0 +1,15 @@
+#pragma once
+
+#include "command_line.h"
+#include "windows.h"
+
+#include <memory>
+
+namespace zelmor {
+
+// The program's windows as it starts: the main window shown maximised, and
+// the file of the command line, if any, loaded as "Wczytaj" loads it once
+// the event loop runs, so that a load error shows over the fresh sheet.
+std::unique_ptr<Windows> StartWindows(const CommandLine& line);
+
+} // namespace zelmor

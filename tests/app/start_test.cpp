@@ -1,0 +1,92 @@
+#include "character_file.h"
+#include "start.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zelmor {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Shown {
+    QString name, title, text;
+    QMessageBox::Icon icon;
+};
+
+// The program as main starts it with the arguments, every box it shows
+// recorded, after the event loop's first turn.
+class Start : public ::testing::Test {
+protected:
+    void Run(const QString& file)
+    {
+        const CommandLine line = ParseCommandLine({u"zelmor"_s, file});
+        ASSERT_EQ(line.mode, Mode::Window);
+        windows = StartWindows(line);
+        windows->tarvin1->Exec = [this](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            shown.push_back({dialog.objectName(), dialog.windowTitle(), box ? box->text() : QString(),
+                             box ? box->icon() : QMessageBox::NoIcon});
+            return int(QMessageBox::Ok);
+        };
+        EXPECT_EQ(windows->tarvin1->sheet(), Sheet()); // the fresh sheet comes first
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Windows> windows;
+    std::vector<Shown> shown;
+};
+
+TEST_F(Start, WithAFileHoldsItsCharacter)
+{
+    Sheet saved;
+    saved.Eimie = "Zbyszko";
+    saved.UserStep(&Sheet::SSila, Direction::Up);
+    AdditionalInfo notes{{"z Bogdańca"}, true};
+    const QString path = dir.filePath(u"zbyszko.tmr"_s);
+    ASSERT_EQ(CharacterFile::Save(path, saved, notes), std::nullopt);
+
+    Run(path);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(windows->tarvin1->sheet().Eimie, "Zbyszko");
+    EXPECT_EQ(windows->tarvin1->sheet().SSila.Position, saved.SSila.Position);
+    EXPECT_EQ(windows->tarvin1->info(), notes);
+    EXPECT_TRUE(windows->tarvin1->isMaximized());
+}
+
+TEST_F(Start, WithADamagedFileShowsTheLoadErrorOverTheFreshSheet)
+{
+    const QString path = dir.filePath(u"zepsuty.tmr"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("12\r\nnie liczba\r\n");
+    file.close();
+    // What "Wczytaj" reports for the same file.
+    Sheet sheet;
+    AdditionalInfo info;
+    const Failure failure = CharacterFile::Load(path, sheet, info);
+    ASSERT_TRUE(failure.has_value());
+
+    Run(path);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].name, u"ErrorReport"_s);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(shown[0].title, u"Tarvin: Mirolta - Zelmor"_s);
+    EXPECT_EQ(shown[0].text, *failure + u'.');
+    EXPECT_EQ(windows->tarvin1->sheet(), Sheet());
+}
+
+TEST_F(Start, WithAMissingFileSaysSo)
+{
+    Run(dir.filePath(u"brak.tmr"_s));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"File not found."_s);
+}
+
+} // namespace
+} // namespace zelmor
