@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"BLoad", "DLoad", u"PLiki programu [*.tmr]", "tmr", QFileDialog::AcceptOpen,
                                  u"postacie.tmr"},
                       DialogCase{"Gzapisz", "DZapisz", u"Pliki textowe (*.txt)", "txt",
-                                 QFileDialog::AcceptSave, u"Anonim-Czysta postać.txt"}),
+                                 QFileDialog::AcceptSave, u"Anonim-Czysta postać.txt"},
+                      DialogCase{"GPdf", "DPdf", u"Dokument PDF (*.pdf)", "pdf", QFileDialog::AcceptSave,
+                                 u"Anonim-Czysta postać.pdf"}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(FileActions, SaveThenLoadGivesTheCharacterBack)
@@ -174,7 +176,7 @@ TEST_P(MissingFolder, SaveDialogAsksAgain)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"brak"_s)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz"),
+INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz", "GPdf"),
                          [](const auto& info) { return std::string(info.param); });
 
 // --- files that come from someone else ---
@@ -249,20 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
     Names, LoadedNameProposal,
     ::testing::Values(ProposalCase{"outside-name.tmr", "BSave", u".._.._poza-x_y.tmr"},
                       ProposalCase{"outside-name.tmr", "Gzapisz", u".._.._poza-x_y.txt"},
+                      ProposalCase{"outside-name.tmr", "GPdf", u".._.._poza-x_y.pdf"},
                       ProposalCase{"nul-name.tmr", "BSave", u".profile_-Elf.tmr"},
-                      ProposalCase{"nul-name.tmr", "Gzapisz", u".profile_-Elf.txt"}),
+                      ProposalCase{"nul-name.tmr", "Gzapisz", u".profile_-Elf.txt"},
+                      ProposalCase{"nul-name.tmr", "GPdf", u".profile_-Elf.pdf"}),
     [](const auto& info) {
-        return std::string(info.index < 2 ? "Outside" : "Nul") + info.param.button;
+        return std::string(info.index < 3 ? "Outside" : "Nul") + info.param.button;
     });
 
 // A path that holds U+0000, however it was chosen, writes nothing and says so.
 TEST_F(FileActions, PathWithNulIsAnInvalidFilename)
 {
-    for (const char* button : {"BSave", "Gzapisz"}) {
+    for (const char* button : {"BSave", "Gzapisz", "GPdf"}) {
         Choose = u".profile"_s + QChar(0) + u"-Elf.txt"_s;
         ClickButton(button);
     }
-    ASSERT_EQ(Boxes.size(), 2u);
+    ASSERT_EQ(Boxes.size(), 3u);
     for (const Box& box : Boxes)
         EXPECT_EQ(box.text, u"Invalid filename.");
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));

@@ -2,8 +2,11 @@
 #include "jedn1.h"
 
 #include "character_file.h"
+#include "character_pdf.h"
+#include "file_names.h"
 #include "common/look.h"
 #include "info/info.h"
+#include "jedn1/sheet_page.h"
 #include "jedn1/sheet_view.h"
 #include "oprog/oprog.h"
 #include "race.h"
@@ -25,7 +28,7 @@ const std::pair<const char*, void (Ttarvin1::*)()> kButtonActions[] = {
     {"Binfo", &Ttarvin1::BinfoClick},     {"BSave", &Ttarvin1::BSaveClick},
     {"BLoad", &Ttarvin1::BLoadClick},     {"BitBtn1", &Ttarvin1::BitBtn1Click},
     {"Boprog", &Ttarvin1::BoprogClick},   {"GDrukuj", &Ttarvin1::GDrukujClick},
-    {"Gzapisz", &Ttarvin1::GzapiszClick},
+    {"Gzapisz", &Ttarvin1::GzapiszClick}, {"GPdf", &Ttarvin1::GPdfClick},
 };
 
 } // namespace
@@ -133,6 +136,27 @@ void Ttarvin1::GDrukujClick()
         return ReportError(*report.Error);
     if (const Failure failure = PrintReport(*printer_, report.Lines))
         ReportError(*failure);
+}
+
+void Ttarvin1::GPdfClick()
+{
+    // The counter boxes are read first, as the report reads them: a box that
+    // holds no integer stops here, before a file is chosen.
+    const ReportDateTime now = LocalDateTime();
+    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error)
+        return ReportError(*report.Error);
+    const std::optional<QString> path = ChooseFile(DPdf(), ProposedFileName(sheet_, u"pdf"));
+    if (!path)
+        return;
+    const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
+        PaintSheetPage(*view_, painter, area);
+    };
+    const CharacterPdf::Document document{QString::fromStdString(sheet_.Eimie), CharacterPdf::ProgramCreator(),
+                                          {{page, report.Lines}}};
+    if (const Failure failure = CharacterPdf::Save(*path, document))
+        return ReportError(*failure);
+    ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
 }
 
 void Ttarvin1::ReportError(const QString& text)

@@ -10,6 +10,8 @@ namespace zelmor {
 const FileDialogSpec kDSave{"DSave", QFileDialog::AcceptSave, "tmr", u"Pliki programu (*.tmr)", "*.TMR"};
 const FileDialogSpec kDLoad{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
 const FileDialogSpec kDZapisz{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
+const FileDialogSpec kDPdf{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)", "*.PDF",
+                           u"Zapisz kartę postaci"};
 
 // Every file dialog is made the same way: it shows its caption exactly as
 // given and matches the pattern in either letter case, the pattern in
@@ -22,6 +24,8 @@ QFileDialog& FileDialogs::Get(const FileDialogSpec& spec)
         return *made->second;
     auto* dialog = new QFileDialog(&parent_);
     dialog->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.title)
+        dialog->setWindowTitle(QString::fromUtf16(spec.title));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);

@@ -13,12 +13,15 @@ struct FileDialogSpec {
     const char* suffix;          // added to a name typed without one
     const char16_t* caption;     // the filter as the user sees it
     const char* pattern;         // the filter's pattern, matched in either letter case
+    const char16_t* title = nullptr; // the window title; Qt's own when none
 };
 
 // The character file's save and open dialogs and the report's text file.
 extern const FileDialogSpec kDSave;
 extern const FileDialogSpec kDLoad;
 extern const FileDialogSpec kDZapisz;
+// The character sheet and report as a PDF.
+extern const FileDialogSpec kDPdf;
 
 // The main window's file dialogs, each made on first use (building them, with
 // icons and a file-system model, would double the time to the first paint)

@@ -73,6 +73,35 @@ QPixmap FloppyGlyph(qreal scale)
     return pixmap;
 }
 
+QPixmap PdfGlyph(qreal scale)
+{
+    QPixmap pixmap = Blank(GlyphSize(scale));
+    QPainter p(&pixmap);
+    p.scale(scale, scale);
+    QPainterPath page;             // a sheet with a folded corner
+    page.moveTo(2, 1);
+    page.lineTo(10, 1);
+    page.lineTo(14, 5);
+    page.lineTo(14, 15);
+    page.lineTo(2, 15);
+    page.closeSubpath();
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.drawPolyline(QPolygon({{10, 1}, {10, 5}, {14, 5}}));
+    p.setPen(QColor(0x80, 0x80, 0x80)); // lines of text
+    p.drawLine(4, 4, 8, 4);
+    p.drawLine(4, 13, 12, 13);
+    p.setPen(QColor(0x90, 0x10, 0x10)); // the red band a PDF is known by
+    p.setBrush(QColor(0xc8, 0x20, 0x20));
+    p.drawRect(0, 7, 13, 4);
+    p.setPen(Qt::white);
+    p.drawLine(2, 9, 3, 9);        // three white marks for the letters
+    p.drawLine(5, 9, 7, 9);
+    p.drawLine(9, 9, 11, 9);
+    return pixmap;
+}
+
 QPixmap NewPageGlyph(qreal scale)
 {
     QPixmap pixmap = Blank(GlyphSize(scale));

@@ -10,6 +10,7 @@ namespace zelmor {
 QSize GlyphSize(qreal scale);
 QPixmap PrinterGlyph(qreal scale);   // GDrukuj
 QPixmap FloppyGlyph(qreal scale);    // Gzapisz
+QPixmap PdfGlyph(qreal scale);       // GPdf
 QPixmap NewPageGlyph(qreal scale);   // BitBtn1
 QPixmap Emblem(QSize size); // the decorative picture of the lower right corner
 // The emblem drawn into any rectangle of the picture's proportions.

@@ -60,6 +60,7 @@ public:
     void BLoadClick();
     void GzapiszClick();
     void GDrukujClick();
+    void GPdfClick();
     void CProfesjaClick(bool ticked);
 
     // Loads a character file as "Wczytaj" does: its errors in the error
@@ -72,6 +73,7 @@ public:
     QFileDialog& DSave() { return fileDialogs_.Get(kDSave); }
     QFileDialog& DLoad() { return fileDialogs_.Get(kDLoad); }
     QFileDialog& DZapisz() { return fileDialogs_.Get(kDZapisz); }
+    QFileDialog& DPdf() { return fileDialogs_.Get(kDPdf); }
     QPrintDialog& DDrukuj();
 
 protected:

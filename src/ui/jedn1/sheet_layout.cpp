@@ -84,10 +84,12 @@ SheetPlace Flag(const char* name, Label Sheet::*member, int x, int y)
     return p;
 }
 
-SheetPlace Button(const char* name, const char16_t* text, QRect rect, QPixmap (*glyph)(qreal) = nullptr)
+SheetPlace Button(const char* name, const char16_t* text, QRect rect, QPixmap (*glyph)(qreal) = nullptr,
+                  const char16_t* tip = nullptr)
 {
     SheetPlace p{SheetPlace::Kind::Button, name, text, rect};
     p.glyph = glyph;
+    p.tip = tip;
     return p;
 }
 
@@ -291,6 +293,9 @@ const SheetPlace kLayout[] = {
     Button("BitBtn1", u"Ustaw rasę / Resetuj Postać", {600, 487, 177, 25},
            &NewPageGlyph),
     Button("Boprog", u"O programie...", {600, 519, 75, 25}),
+    // The PDF glyph takes the free space left of the printer, as far from
+    // it as the floppy disk stands right of it.
+    Button("GPdf", nullptr, {681, 519, 25, 25}, &PdfGlyph, u"Zapisz kartę postaci jako PDF"),
     Button("GDrukuj", nullptr, {716, 519, 25, 25}, &PrinterGlyph),
     Button("Gzapisz", nullptr, {751, 519, 25, 25}, &FloppyGlyph),
 };

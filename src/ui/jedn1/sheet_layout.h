@@ -43,6 +43,7 @@ struct SheetPlace {
     CounterBox Sheet::*counter = nullptr; // Counter
     Label Sheet::*flag = nullptr;         // Flag
     QPixmap (*glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
+    const char16_t* tip = nullptr;           // Button: its tooltip, if any
 
     // Row, Slot: where the value box and the spinner stand.
     QRect BoxRect() const;

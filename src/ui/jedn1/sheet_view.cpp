@@ -139,6 +139,8 @@ void SheetView::Build()
         case Kind::Button: {
             auto* button = new QPushButton(Text(p.text), this);
             button->setObjectName(Name(p.name));
+            if (p.tip)
+                button->setToolTip(Text(p.tip));
             made.control = button;
             break;
         }

@@ -1,0 +1,180 @@
+// The PDF glyph button: the worked character's sheet and report as a PDF,
+// written without any printer (the test machines have none).
+#include "support.h"
+
+#include "character_file.h"
+#include "character_pdf.h"
+#include "file_faults.h"
+#include "jedn1/sheet_layout.h"
+#include "pdf_tools.h"
+#include "report.h"
+#include "report_example.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace zelmor::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The worked character loaded through "Wczytaj" with its profession ticked
+// again (the load unticks it); dialogs answered with names in a scratch
+// folder, message boxes recorded.
+class PdfButton : public ProgramTest {
+protected:
+    PdfButton()
+    {
+        Answer = [this](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                Boxes.push_back({box->icon(), box->text()});
+                return static_cast<int>(QMessageBox::Ok);
+            }
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!files || Choose.isEmpty())
+                return static_cast<int>(QDialog::Rejected);
+            Titles.push_back(files->windowTitle());
+            files->selectFile(dir.filePath(Choose));
+            Choose.clear();
+            return static_cast<int>(QDialog::Accepted);
+        };
+    }
+
+    void Load(const Sheet& sheet)
+    {
+        PutFile(dir.filePath(u"postac.tmr"_s), CharacterFile::Write(sheet, ExampleInfo()));
+        Choose = u"postac.tmr"_s;
+        ClickButton("BLoad");
+        ASSERT_TRUE(Boxes.empty());
+        QTest::mouseClick(Find<QCheckBox>("CProfesja"), Qt::LeftButton);
+        ASSERT_TRUE(w.tarvin1->sheet().CProfesja);
+        Shown.clear();
+        Titles.clear();
+    }
+
+    struct Box {
+        QMessageBox::Icon icon;
+        QString text;
+    };
+    QTemporaryDir dir;
+    QString Choose;
+    std::vector<QString> Titles;
+    std::vector<Box> Boxes;
+};
+
+TEST_F(PdfButton, StandsBesideThePrinterWithItsGlyphAndTooltip)
+{
+    auto* pdf = Find<QPushButton>("GPdf");
+    EXPECT_TRUE(pdf->text().isEmpty());
+    EXPECT_FALSE(pdf->icon().isNull());
+    EXPECT_EQ(pdf->toolTip(), u"Zapisz kartę postaci jako PDF");
+    // Between "O programie..." and the printer, level with both; the
+    // buttons that were there keep their places.
+    const QRect boprog = Find("Boprog")->geometry(), printer = Find("GDrukuj")->geometry();
+    EXPECT_EQ(boprog, QRect(600, 519, 75, 25));
+    EXPECT_EQ(printer, QRect(716, 519, 25, 25));
+    EXPECT_EQ(Find("Gzapisz")->geometry(), QRect(751, 519, 25, 25));
+    EXPECT_EQ(pdf->geometry().size(), printer.size());
+    EXPECT_EQ(pdf->y(), printer.y());
+    EXPECT_GT(pdf->x(), boprog.right() + 1);
+    EXPECT_LT(pdf->geometry().right() + 1, printer.x());
+}
+
+TEST_F(PdfButton, WorkedCharacterAsSheetPageThenReportPage)
+{
+    Load(ExampleSheet());
+    Choose = u"karta"_s; // the default suffix is added
+    ClickButton("GPdf");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"Message"_s}));
+    EXPECT_EQ(Titles, std::vector<QString>{u"Zapisz kartę postaci"_s});
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(Boxes[0].text, u"Karta postaci została zapisana.");
+
+    const QString path = dir.filePath(u"karta.pdf"_s);
+    const PdfInfo info = ReadPdfInfo(path);
+    EXPECT_EQ(info.Title, u"Anonim");
+    EXPECT_EQ(info.Creator, CharacterPdf::ProgramCreator());
+    EXPECT_TRUE(info.Creator.startsWith(u"Zelmor"));
+    ASSERT_EQ(info.Pages, 2);
+    ASSERT_EQ(info.Sizes.size(), 2u);
+    EXPECT_NEAR(info.Sizes[0].width(), 841.89, 0.5); // A4 landscape
+    EXPECT_NEAR(info.Sizes[0].height(), 595.28, 0.5);
+    EXPECT_NEAR(info.Sizes[1].width(), 595.28, 0.5); // A4 portrait
+    EXPECT_NEAR(info.Sizes[1].height(), 841.89, 0.5);
+
+    // Page 1: the sheet as the window shows it, captions and values as text,
+    // the buttons left out.
+    const QString sheet = PdfPageWords(path, 1).join(u' ');
+    for (const char16_t* shown : {u"Kondycja 3", u"Imię: Anonim", u"Rasa: Człowiek", u"Profesja: Najemnik",
+                                  u"PM 14", u"PW 18", u"Stadia żyw.", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
+    for (const char16_t* button : {u"Wczytaj", u"Ustaw rasę", u"O programie..."})
+        EXPECT_FALSE(sheet.contains(QString::fromUtf16(button))) << QString::fromUtf16(button).toStdString();
+
+    // Page 2: the 57 report lines of the character as the window holds it
+    // (the load has brought its budgets and statistics up to date), those
+    // with text as pdftotext reads them; the date line from the clock.
+    const std::vector<std::string> lines =
+        RaportPostaci(w.tarvin1->sheet(), w.tarvin1->info(), "DATE", "TIME").Lines;
+    ASSERT_EQ(lines.size(), 57u);
+    QStringList expected;
+    for (const std::string& line : lines)
+        if (!QString::fromStdString(line).trimmed().isEmpty())
+            expected.push_back(QString::fromStdString(line).trimmed());
+    const std::vector<QStringList> pages = PdfPageLines(path);
+    ASSERT_EQ(pages.size(), 2u);
+    ASSERT_EQ(pages[1].size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i].startsWith(u"Data: "))
+            EXPECT_TRUE(QRegularExpression(u"^Data: .+, godzina: .+$"_s).match(pages[1][i]).hasMatch());
+        else
+            EXPECT_EQ(pages[1][i], expected[i]);
+    }
+}
+
+TEST_F(PdfButton, CounterBoxWithoutANumberStopsBeforeTheDialog)
+{
+    Sheet sheet = ExampleSheet();
+    sheet.EUmiejetnosci.Text = "dużo";
+    Load(sheet);
+    Choose = u"karta.pdf"_s;
+    ClickButton("GPdf");
+    EXPECT_EQ(Shown, std::vector<QString>{u"ErrorReport"_s});
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"karta.pdf"_s)));
+}
+
+TEST_F(PdfButton, FailedSaveKeepsTheOldPdfWhole)
+{
+    Load(ExampleSheet());
+    const QString path = dir.filePath(u"karta.pdf"_s);
+    const QByteArray old = "%PDF-1.4 stara karta\n";
+    PutFile(path, old);
+    Choose = u"karta.pdf"_s;
+    // Files may grow to 1000 bytes only, as on a disk that fills up part way.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    {
+        Limit fileSize(RLIMIT_FSIZE, 1000);
+        ASSERT_TRUE(fileSize.ok());
+        ClickButton("GPdf");
+    }
+    std::signal(SIGXFSZ, previous);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].text, u"I/O error 27.");
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"karta.pdf"_s, u"postac.tmr"_s}));
+}
+
+} // namespace
+} // namespace zelmor::test
