@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program in the caller's
-# working directory (the file dialogs open there).
+# Installs what is missing, builds the program optimised (Release, in its own
+# build-release folder, so the Debug build of ./test.sh stays as it is), and
+# starts it in the caller's working directory (the file dialogs open there)
+# with the arguments given: ./run.sh postac.tmr, ./run.sh --help.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
 "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$here/build" -j"$(nproc)" --target zelmor
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: set DISPLAY (or run under xvfb-run) to start Zelmor." >&2
-    exit 1
-fi
-exec "$here/build/src/app/zelmor"
+cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DZELMOR_TESTS=OFF \
+    -DZELMOR_BENCH=OFF >/dev/null
+cmake --build "$here/build-release" -j"$(nproc)" --target zelmor
+exec "$here/build-release/src/app/zelmor" "$@"

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     googletest libgtest-dev libbenchmark-dev
-    qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
     xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
     fonts-liberation2 poppler-utils
     clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
 )
 
 missing=()

@@ -7,12 +7,19 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 
 int RunWindow(int argc, char* argv[], const zelmor::CommandLine& line)
 {
+    // Qt would end the program with a trace of its plugin search instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Brak ekranu: program potrzebuje DISPLAY (X11) lub WAYLAND_DISPLAY.\n", stderr);
+        return EXIT_FAILURE;
+    }
     zelmor::KeepNoSettings();
     QApplication app(argc, argv);
     zelmor::SetApplicationNames();
