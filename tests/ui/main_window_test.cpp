@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "jedn1/sheet_layout.h"
+
 #include "race.h"
 
 #include <QCheckBox>
@@ -96,25 +98,30 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
     EXPECT_FALSE(Find<QPushButton>("Gzapisz")->icon().isNull());
 }
 
-// The sheet is a fixed pixel grid: no two controls may share a pixel, every
-// caption must be wide enough for its text, and all of it fits the grid. The
-// first row's reset shows the innate-pool labels too.
-TEST_F(MainWindow, NothingOverlapsAndNoCaptionIsClipped)
+// The sheet is a fixed pixel grid, scaled as a whole by the zoom: at every
+// step no two controls may share a pixel, every caption must be wide enough
+// for its text, and all of it fits the grid. The first row's reset shows the
+// innate-pool labels too.
+class ZoomStep : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
 {
     Answer = [](QDialog& dialog) {
         qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
+    w.tarvin1->SetZoom(GetParam());
     ASSERT_FALSE(Find("LPunc")->isHidden());
     std::vector<QWidget*> controls;
     for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && !child->isHidden())
             controls.push_back(child);
     ASSERT_GT(controls.size(), 300u);
+    const QRect grid = ScaledRect({0, 0, 790, 550}, GetParam() / 100.0);
     for (size_t i = 0; i < controls.size(); ++i) {
         const QRect a = controls[i]->geometry();
-        EXPECT_TRUE(QRect(0, 0, 790, 550).contains(a)) << controls[i]->objectName().toStdString();
+        EXPECT_TRUE(grid.contains(a)) << controls[i]->objectName().toStdString();
         for (size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(a.intersects(controls[j]->geometry()))
                 << controls[i]->objectName().toStdString() << " / "
@@ -125,6 +132,9 @@ TEST_F(MainWindow, NothingOverlapsAndNoCaptionIsClipped)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomStep, ::testing::ValuesIn(kZoomSteps),
+                         [](const auto& info) { return std::to_string(info.param); });
 
 // The Overview's typical use: reset to Elf, Siła raised twice, Walka bronią
 // taken to 2, each by mouse; PW and the physical sums follow on the release.

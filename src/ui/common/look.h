@@ -10,7 +10,8 @@ namespace zelmor {
 QString ApplicationTitle();
 
 // The windows' font: a plain sans serif at 8 points, the size the pixel grid
-// of the sheet was laid out for.
-QFont SheetFont(bool bold = false);
+// of the sheet was laid out for, or that times the zoom scale. Unhinted, so
+// that a text's width grows with the scale as the grid does.
+QFont SheetFont(bool bold = false, qreal scale = 1);
 
 } // namespace zelmor

@@ -9,9 +9,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <span>
 
 namespace zelmor {
 
@@ -20,6 +25,11 @@ namespace {
 // The keys of undo and redo, taken by the window whatever has the focus.
 const QKeyCombination kUndoKeys[] = {Qt::CTRL | Qt::Key_Z};
 const QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+// Plus is a shifted key on most keyboards; Ctrl with the unshifted key beside
+// it zooms in too.
+const QKeyCombination kZoomInKeys[] = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal};
+const QKeyCombination kZoomOutKeys[] = {Qt::CTRL | Qt::Key_Minus};
+const QKeyCombination kZoomResetKeys[] = {Qt::CTRL | Qt::Key_0};
 
 // The character file a drag carries: one local file named *.tmr, as the
 // open dialog shows them.
@@ -44,13 +54,24 @@ bool IsUndoOrRedo(const QKeyEvent& key)
 } // namespace
 
 Ttarvin1::Ttarvin1()
-    : Exec([](QDialog& dialog) { return dialog.exec(); }), view_(new SheetView(this)),
-      fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
+    : Exec([](QDialog& dialog) { return dialog.exec(); }), scroll_(new QScrollArea(this)),
+      view_(new SheetView(scroll_)), fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
 {
     setObjectName(QStringLiteral("tarvin1"));
     setWindowTitle(ApplicationTitle());
     setFont(SheetFont());
-    setGeometry(200, 100, 582, 448);
+    // The sheet keeps its place at the top left of a larger window; a smaller
+    // one scrolls it.
+    scroll_->setObjectName(QStringLiteral("scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setWidget(view_);
+    scroll_->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    move(200, 100);
+    FitToSheet();
     // An arrow key's step is a step of its own; the steps of a held arrow
     // and its release are one.
     connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { BeginGesture(spinner); });
@@ -68,14 +89,10 @@ Ttarvin1::Ttarvin1()
     connect(view_, &SheetView::typingEnded, this, &Ttarvin1::EndGesture);
     connect(view_, &SheetView::professionClicked, this, &Ttarvin1::CProfesjaClick);
     ConnectButtons();
-
-    for (const QKeyCombination keys : kUndoKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Undo);
-    for (const QKeyCombination keys : kRedoKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &Ttarvin1::Redo);
+    ConnectKeys();
     setAcceptDrops(true);
-    // A text box would take these keys for its own undo first, and a dropped
-    // file as text.
+    // A text box would take the undo keys for its own undo first, and a
+    // dropped file as text.
     for (QLineEdit* box : view_->findChildren<QLineEdit*>())
         box->installEventFilter(this);
     // The first box in the focus order is Kondycja's level, where a stray
@@ -91,6 +108,55 @@ Ttarvin1::~Ttarvin1()
 {
     delete DDrukuj_;
     view_->disconnect(this);
+}
+
+void Ttarvin1::ConnectKeys()
+{
+    const auto keys = [this](std::span<const QKeyCombination> combinations, const std::function<void()>& run) {
+        for (const QKeyCombination combination : combinations)
+            connect(new QShortcut(combination, this), &QShortcut::activated, this, run);
+    };
+    keys(kUndoKeys, [this] { Undo(); });
+    keys(kRedoKeys, [this] { Redo(); });
+    keys(kZoomInKeys, [this] { ZoomIn(); });
+    keys(kZoomOutKeys, [this] { ZoomOut(); });
+    keys(kZoomResetKeys, [this] { SetZoom(kZoomSteps[0]); });
+}
+
+int Ttarvin1::Zoom() const { return view_->Zoom(); }
+
+void Ttarvin1::SetZoom(int percent)
+{
+    view_->SetZoom(percent);
+    if (!isVisible())
+        FitToSheet();
+}
+
+void Ttarvin1::ZoomIn()
+{
+    const auto next = std::ranges::upper_bound(kZoomSteps, Zoom());
+    if (next != std::end(kZoomSteps))
+        SetZoom(*next);
+}
+
+void Ttarvin1::ZoomOut()
+{
+    const auto at = std::ranges::lower_bound(kZoomSteps, Zoom());
+    if (at != std::begin(kZoomSteps))
+        SetZoom(*(at - 1));
+}
+
+void Ttarvin1::FitToSheet()
+{
+    QSize size = view_->size();
+    if (const QScreen* screen = this->screen()) {
+        // The window manager's frame, once known, must fit on the screen too.
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size() - (frameGeometry().size() - this->size()));
+        if (!room.contains(QRect(pos(), size)))
+            move(room.topLeft());
+    }
+    resize(size);
 }
 
 void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
@@ -183,6 +249,17 @@ bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
 {
     if (DropCharacterFile(event))
         return true;
+    if (watched == scroll_->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            const int turn = wheel->angleDelta().y();
+            if (turn > 0)
+                ZoomIn();
+            else if (turn < 0)
+                ZoomOut();
+            return true;
+        }
+    }
     // Left unaccepted, the keys go on to the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(*static_cast<QKeyEvent*>(event)))
         return true;

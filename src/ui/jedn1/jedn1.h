@@ -17,6 +17,7 @@
 
 class QDialog;
 class QPrintDialog;
+class QScrollArea;
 
 namespace zelmor {
 
@@ -47,6 +48,15 @@ public:
     // The character before the last step, and that step again.
     void Undo();
     void Redo();
+
+    // The sheet's zoom, one of kZoomSteps (Ctrl+plus, Ctrl+minus, Ctrl+0,
+    // Ctrl+wheel). While the window is not yet shown, its restored size
+    // follows, to show the whole sheet where the screen allows.
+    void SetZoom(int percent);
+    int Zoom() const;
+    void ZoomIn();
+    void ZoomOut();
+    QScrollArea& scrollArea() const { return *scroll_; }
 
     // Runs a modal window, dialog or message box and returns its result.
     // Tests answer the dialogs here instead of a user.
@@ -99,6 +109,9 @@ private:
     // Takes a drag that carries one character file, on the window or any of
     // its boxes, and loads the file when it is dropped; true when taken.
     bool DropCharacterFile(QEvent* event);
+    void ConnectKeys();
+    // The restored size that shows the whole sheet, as far as the screen allows.
+    void FitToSheet();
     void ReportError(const QString& text);
     // A message box with the program's title, run through Exec.
     void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);
@@ -118,6 +131,7 @@ private:
     Sheet gestureSheet_;
     AdditionalInfo gestureInfo_;
 
+    QScrollArea* scroll_;
     SheetView* view_;
     FileDialogs fileDialogs_;
     std::unique_ptr<QPrinter> printer_;

@@ -2,6 +2,8 @@
 
 #include "jedn1/glyphs.h"
 
+#include <algorithm>
+
 namespace zelmor {
 
 namespace {
@@ -322,6 +324,18 @@ QRect SheetPlace::SpinnerRect() const
 {
     const QRect b = BoxRect();
     return {b.right() + 1, b.y(), kSpinnerWidth, b.height()};
+}
+
+bool IsZoomStep(int percent)
+{
+    return std::ranges::find(kZoomSteps, percent) != std::end(kZoomSteps);
+}
+
+QRect ScaledRect(QRect rect, qreal scale)
+{
+    const QPoint topLeft(qRound(rect.x() * scale), qRound(rect.y() * scale));
+    const QPoint end(qRound((rect.x() + rect.width()) * scale), qRound((rect.y() + rect.height()) * scale));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 std::span<const SheetPlace> SheetLayout() { return kLayout; }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -22,6 +23,12 @@ using Kind = SheetPlace::Kind;
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+// A caption's size on the 100 % grid: its text in the unscaled font.
+QSize GridSize(const QString& text, bool bold)
+{
+    return QFontMetrics(SheetFont(bold)).size(Qt::TextSingleLine, text);
+}
 
 } // namespace
 
@@ -83,16 +90,20 @@ void SheetView::Build()
 {
     placed_.reserve(SheetLayout().size());
     for (const SheetPlace& p : SheetLayout()) {
-        Placed made{&p};
+        Placed made{.place = &p};
         switch (p.kind) {
         case Kind::Row:
             made.box = AddBox(p.box, true);
             made.box->setMaxLength(p.rect.width() > kBoxWidth ? 2 : 1);
             made.control = AddSpinner(p.name, made.box);
-            if (p.label)
+            if (p.label) {
                 made.label = AddLabel(p.label, p.text, p.bold);
-            if (p.label2)
+                made.size = GridSize(made.label->text(), p.bold);
+            }
+            if (p.label2) {
                 made.label2 = AddLabel(p.label2, p.text2, p.bold);
+                made.size2 = GridSize(made.label2->text(), p.bold);
+            }
             break;
         case Kind::Slot: {
             QLineEdit* name = AddBox(p.label, false);
@@ -109,6 +120,7 @@ void SheetView::Build()
         case Kind::Caption:
         case Kind::Right:
             made.control = AddLabel(p.name, p.text, p.bold);
+            made.size = GridSize(Text(p.text), p.bold);
             break;
         case Kind::Edit:
         case Kind::Box: {
@@ -125,7 +137,7 @@ void SheetView::Build()
         }
         case Kind::Flag: {
             QLabel* label = AddLabel(p.name, nullptr, false);
-            labels_.push_back({p.flag, label});
+            labels_.push_back({p.flag, label, p.rect.topLeft()});
             made.control = label;
             break;
         }
@@ -135,6 +147,7 @@ void SheetView::Build()
             CProfesja_->installEventFilter(this);
             connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
             made.control = CProfesja_;
+            made.size = CProfesja_->sizeHint();
             break;
         case Kind::Button: {
             auto* button = new QPushButton(Text(p.text), this);
@@ -161,69 +174,99 @@ void SheetView::Build()
     EProfesja_->setPalette(pal);
 }
 
+void SheetView::SetZoom(int percent)
+{
+    Q_ASSERT(IsZoomStep(percent));
+    zoom_ = percent;
+    Lay();
+    update();
+}
+
 void SheetView::Lay()
 {
+    const qreal scale = Scale();
+    const auto place = [scale](QWidget* widget, QRect grid) { widget->setGeometry(ScaledRect(grid, scale)); };
+    setFont(SheetFont(false, scale));
     for (const Placed& made : placed_) {
         const SheetPlace& p = *made.place;
+        for (QLabel* label : {made.label, made.label2})
+            if (label && p.bold)
+                label->setFont(SheetFont(true, scale));
         switch (p.kind) {
         case Kind::Row: {
-            made.box->setGeometry(p.BoxRect());
-            made.control->setGeometry(p.SpinnerRect());
+            place(made.box, p.BoxRect());
+            place(made.control, p.SpinnerRect());
             if (!made.label)
                 break;
             // The caption ends just left of the box; a second line goes below.
             const int right = p.rect.x() - 3;
-            QLabel* first = made.label;
-            first->adjustSize();
             if (!made.label2) {
-                first->move(right - first->width(), p.rect.y() + (p.rect.height() - first->height()) / 2);
+                place(made.label, {QPoint(right - made.size.width(),
+                                          p.rect.y() + (p.rect.height() - made.size.height()) / 2),
+                                   made.size});
                 break;
             }
-            QLabel* second = made.label2;
-            second->adjustSize();
-            first->move(right - first->width(), p.rect.y() - 1);
-            second->move(right - second->width(), first->y() + first->height());
+            const QPoint first(right - made.size.width(), p.rect.y() - 1);
+            place(made.label, {first, made.size});
+            place(made.label2, {QPoint(right - made.size2.width(), first.y() + made.size.height()), made.size2});
             break;
         }
         case Kind::Slot:
-            made.name->setGeometry(p.rect);
-            made.box->setGeometry(p.BoxRect());
-            made.control->setGeometry(p.SpinnerRect());
+            place(made.name, p.rect);
+            place(made.box, p.BoxRect());
+            place(made.control, p.SpinnerRect());
             break;
         case Kind::Caption:
-        case Kind::Flag:
-            made.control->adjustSize();
-            made.control->move(p.rect.topLeft());
+            made.control->setFont(SheetFont(p.bold, scale));
+            place(made.control, {p.rect.topLeft(), made.size});
             break;
-        case Kind::Right: {
-            QWidget* label = made.control;
-            label->adjustSize();
-            label->move(p.rect.x() - label->width(), p.rect.y() + (p.rect.height() - label->height()) / 2);
+        case Kind::Right:
+            made.control->setFont(SheetFont(p.bold, scale));
+            place(made.control, {QPoint(p.rect.x() - made.size.width(),
+                                        p.rect.y() + (p.rect.height() - made.size.height()) / 2),
+                                 made.size});
+            break;
+        case Kind::Flag:
+            break; // placed by Show, which knows its text
+        case Kind::Check: {
+            place(made.control, {p.rect.topLeft(), made.size});
+            // The tick box is drawn by the style at a fixed size; zoomed, it
+            // is told its size.
+            const int side = qRound(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale);
+            made.control->setStyleSheet(zoom_ == 100 ? QString()
+                                                     : QStringLiteral("QCheckBox::indicator { width: %1px; "
+                                                                      "height: %1px; }").arg(side));
             break;
         }
-        case Kind::Check:
-            made.control->move(p.rect.topLeft());
-            made.control->adjustSize();
-            break;
         case Kind::Button: {
             auto* button = static_cast<QPushButton*>(made.control);
-            button->setGeometry(p.rect);
-            if (p.glyph)
-                button->setIcon(QIcon(p.glyph(1)));
+            place(button, p.rect);
+            if (p.glyph) {
+                button->setIcon(QIcon(p.glyph(scale)));
+                button->setIconSize(GlyphSize(scale));
+            }
             break;
         }
-        case Kind::Picture:
-            made.control->setGeometry(p.rect);
-            static_cast<QLabel*>(made.control)->setPixmap(Emblem(p.rect.size()));
+        case Kind::Picture: {
+            place(made.control, p.rect);
+            static_cast<QLabel*>(made.control)->setPixmap(Emblem(made.control->size()));
             break;
+        }
         case Kind::Edit:
         case Kind::Box:
         case Kind::Counter:
-            made.control->setGeometry(p.rect);
+            place(made.control, p.rect);
             break;
         }
     }
-    resize(kSheetSize);
+    for (const LabelControl& c : labels_)
+        PlaceFlag(c);
+    resize(ScaledRect({{0, 0}, kSheetSize}, scale).size());
+}
+
+void SheetView::PlaceFlag(const LabelControl& c)
+{
+    c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text(), false)}, Scale()));
 }
 
 QAbstractButton* SheetView::Button(const char* name) const
@@ -253,8 +296,11 @@ void SheetView::Show(const Sheet& sheet)
     }
     for (const LabelControl& c : labels_) {
         const Label& label = sheet.*c.member;
-        c.label->setText(QString::fromStdString(label.Caption));
-        c.label->adjustSize();
+        const QString caption = QString::fromStdString(label.Caption);
+        if (c.label->text() != caption) {
+            c.label->setText(caption);
+            PlaceFlag(c);
+        }
         c.label->setVisible(label.Visible);
     }
     CProfesja_->setChecked(sheet.CProfesja);
@@ -275,13 +321,14 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
 void SheetView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const qreal scale = Scale();
     for (const QLine& line : SheetDividers()) {
-        // A sunken bevel: a shadow line with a highlight beside it.
-        const QPoint offset = line.dx() ? QPoint(0, 1) : QPoint(1, 0);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(line);
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(line.translated(offset));
+        // A sunken bevel: a shadow line with a highlight beside it, each as
+        // thick as a pixel of the grid at the zoom.
+        const QRect shadow(line.p1(), line.p2());
+        const QPoint across = line.dx() ? QPoint(0, 1) : QPoint(1, 0);
+        p.fillRect(ScaledRect(shadow, scale), palette().color(QPalette::Dark));
+        p.fillRect(ScaledRect(shadow.translated(across), scale), palette().color(QPalette::Light));
     }
 }
 

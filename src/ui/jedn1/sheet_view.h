@@ -35,6 +35,12 @@ public:
     // The push button of the layout row with that name.
     QAbstractButton* Button(const char* name) const;
 
+    // Lays the sheet out again at a zoom step (percent, one of kZoomSteps):
+    // every control from its layout row, its text and glyphs drawn afresh at
+    // the new size.
+    void SetZoom(int percent);
+    int Zoom() const { return zoom_; }
+
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
@@ -62,6 +68,8 @@ private:
         QLabel* label = nullptr;    // Row: the caption
         QLabel* label2 = nullptr;   // Row: the caption's second line
         QLineEdit* name = nullptr;  // Slot: the name edit
+        QSize size = {};            // labels, Check: the size on the 100 % grid
+        QSize size2 = {};           // Row: the second line's
     };
     struct SpinnerControl {
         SpinnerMember member;
@@ -78,6 +86,7 @@ private:
     struct LabelControl {
         Label Sheet::*member;
         QLabel* label;
+        QPoint at; // on the 100 % grid
     };
 
     void Build();
@@ -87,7 +96,12 @@ private:
     QLineEdit* AddBox(const char* name, bool readOnly);
     UpDown* AddSpinner(const char* name, QLineEdit* box);
     void AddText(TextMember member, QLineEdit* box, bool typed);
+    // A shown or hidden label at its place for its current text.
+    void PlaceFlag(const LabelControl& c);
 
+    qreal Scale() const { return zoom_ / 100.0; }
+
+    int zoom_ = 100;
     std::vector<Placed> placed_;
     std::vector<SpinnerControl> spinners_;
     std::vector<TextControl> texts_;

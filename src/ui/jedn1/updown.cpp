@@ -37,9 +37,10 @@ void ArrowButton::paintEvent(QPaintEvent*)
     option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &p, this);
 
-    // A small solid triangle, centred; one pixel lower while pressed.
+    // A small solid triangle, centred, as wide as 7 of the arrow's 15 pixels
+    // at any zoom; one pixel lower while pressed.
     const QRectF r(rect());
-    const qreal w = std::min(r.width() - 6, 7.0);
+    const qreal w = r.width() * 7 / 15;
     const qreal h = std::min(r.height() - 3, w / 2 + 0.5);
     const QPointF c = r.center() + (isDown() ? QPointF(0.5, 0.5) : QPointF(0, 0));
     const qreal tip = direction_ == Direction::Up ? -h / 2 : h / 2;

@@ -1,0 +1,199 @@
+#include "support.h"
+
+#include "jedn1/sheet_layout.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <map>
+
+namespace zelmor::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The names of every control one layout row makes.
+std::vector<const char*> Names(const SheetPlace& p)
+{
+    std::vector<const char*> names;
+    for (const char* name : {p.name, p.box, p.label, p.label2})
+        if (name)
+            names.push_back(name);
+    return names;
+}
+
+using Zoom = ProgramTest;
+
+TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
+{
+    std::map<std::string, QRect> at100;
+    for (const SheetPlace& p : SheetLayout())
+        for (const char* name : Names(p))
+            at100[name] = Find(name)->geometry();
+    ASSERT_GT(at100.size(), 300u);
+
+    w.tarvin1->SetZoom(200);
+    EXPECT_EQ(w.tarvin1->Zoom(), 200);
+    for (const auto& [name, r] : at100)
+        EXPECT_EQ(Find(name.c_str())->geometry(), QRect(r.topLeft() * 2, r.size() * 2)) << name;
+    EXPECT_EQ(w.tarvin1->view().size(), QSize(1580, 1100));
+
+    w.tarvin1->SetZoom(100);
+    for (const auto& [name, r] : at100)
+        EXPECT_EQ(Find(name.c_str())->geometry(), r) << name;
+}
+
+// Text and glyphs are drawn afresh at the zoomed size, not magnified.
+TEST_F(Zoom, TextAndGlyphsAreDrawnAtTheNewSize)
+{
+    w.tarvin1->SetZoom(250);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("LPlywanie")->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("LKondycja")->font().pointSizeF(), 20.0);
+    EXPECT_TRUE(Find<QLabel>("LKondycja")->font().bold());
+    EXPECT_DOUBLE_EQ(Find<QLineEdit>("Eimie")->font().pointSizeF(), 20.0);
+    for (const char* glyph : {"GDrukuj", "Gzapisz", "BitBtn1"}) {
+        auto* button = Find<QAbstractButton>(glyph);
+        EXPECT_EQ(button->iconSize(), QSize(40, 40)) << glyph;
+        EXPECT_TRUE(button->icon().availableSizes().contains(QSize(40, 40))) << glyph;
+    }
+    auto* picture = Find<QLabel>("Image1");
+    EXPECT_EQ(picture->pixmap().size(), picture->size());
+}
+
+struct ZoomKeys {
+    const char* name;
+    std::vector<QKeyCombination> keys;
+    int start;
+    int expected;
+};
+
+class ZoomByKeys : public ProgramTest, public ::testing::WithParamInterface<ZoomKeys> {};
+
+TEST_P(ZoomByKeys, StepsThroughTheZoomSteps)
+{
+    w.tarvin1->SetZoom(GetParam().start);
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    for (const QKeyCombination keys : GetParam().keys)
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(w.tarvin1->Zoom(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ZoomByKeys,
+    ::testing::Values(ZoomKeys{"PlusTwice", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus}, 100, 150},
+                      ZoomKeys{"EqualKey", {Qt::CTRL | Qt::Key_Equal}, 175, 200},
+                      ZoomKeys{"PlusStopsAtTheTop", {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Plus}, 250, 300},
+                      ZoomKeys{"Minus", {Qt::CTRL | Qt::Key_Minus}, 250, 200},
+                      ZoomKeys{"MinusStopsAt100", {Qt::CTRL | Qt::Key_Minus}, 100, 100},
+                      ZoomKeys{"Zero", {Qt::CTRL | Qt::Key_0}, 300, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Zoom, CtrlWheelZoomsAPlainWheelScrolls)
+{
+    w.tarvin1->resize(400, 300);
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    // Where a wheel turned over the sheet ends up: the controls leave it to
+    // their parents, up to the scroll area's viewport.
+    QWidget* viewport = w.tarvin1->scrollArea().viewport();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at = viewport->rect().center();
+        QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(w.tarvin1->Zoom(), 150);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(w.tarvin1->Zoom(), 125);
+    QScrollBar* vertical = w.tarvin1->scrollArea().verticalScrollBar();
+    EXPECT_EQ(vertical->value(), 0);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_GT(vertical->value(), 0);
+    EXPECT_EQ(w.tarvin1->Zoom(), 125);
+}
+
+// The design size of the window hides most of the sheet: every control can
+// still be scrolled into view and clicked.
+TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
+{
+    w.tarvin1->resize(582, 448);
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    QScrollArea& area = w.tarvin1->scrollArea();
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+
+    // Which widget each press reaches, routed by the window as a real one is.
+    struct PressWatch : QObject {
+        QWidget* pressed = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !pressed)
+                pressed = static_cast<QWidget*>(watched);
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+
+    int reached = 0;
+    for (const SheetPlace& p : SheetLayout()) {
+        for (const char* name : Names(p)) {
+            QWidget* control = Find(name);
+            if (control->isHidden())
+                continue;
+            area.ensureWidgetVisible(control, 0, 0);
+            const QRect seen = QRect(control->mapTo(area.viewport(), QPoint(0, 0)), control->size())
+                                   .intersected(area.viewport()->rect());
+            ASSERT_FALSE(seen.isEmpty()) << name;
+            const QPoint click = area.viewport()->mapTo(w.tarvin1.get(), seen.center());
+            watch.pressed = nullptr;
+            QTest::mouseClick(w.tarvin1->windowHandle(), Qt::LeftButton, {}, click);
+            ASSERT_NE(watch.pressed, nullptr) << name;
+            EXPECT_TRUE(watch.pressed == control || control->isAncestorOf(watch.pressed))
+                << name << " got " << watch.pressed->objectName().toStdString();
+            ++reached;
+        }
+    }
+    qApp->removeEventFilter(&watch);
+    EXPECT_GT(reached, 300);
+}
+
+TEST_F(Zoom, TheRestoredWindowShowsTheWholeSheetWhereTheScreenAllows)
+{
+    const QSize room = w.tarvin1->screen()->availableGeometry().size();
+    ASSERT_TRUE(room.width() >= 790 && room.height() >= 550) << "the screen is too small for the test";
+    EXPECT_EQ(w.tarvin1->size(), QSize(790, 550));
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    EXPECT_FALSE(w.tarvin1->scrollArea().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(w.tarvin1->scrollArea().verticalScrollBar()->isVisible());
+}
+
+TEST_F(Zoom, AZoomLargerThanTheScreenOpensAtTheScreenSize)
+{
+    w.tarvin1->SetZoom(300);
+    const QRect room = w.tarvin1->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(w.tarvin1->geometry()));
+    EXPECT_LT(w.tarvin1->width(), w.tarvin1->view().width());
+}
+
+// A window larger than the sheet (maximised on a large screen) keeps the sheet
+// at its top left corner.
+TEST_F(Zoom, ALargerWindowKeepsTheSheetAtTheTopLeft)
+{
+    w.tarvin1->resize(1200, 900);
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    EXPECT_EQ(w.tarvin1->view().mapTo(w.tarvin1.get(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(Find("SKondycja")->mapTo(w.tarvin1.get(), QPoint(0, 0)), QPoint(109, 12));
+}
+
+} // namespace
+} // namespace zelmor::test
