@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "jedn1/sheet_layout.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,28 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-enum class Option { Help, Version, Raport, Pdf };
+enum class Option { Help, Version, Raport, Pdf, Skala };
+
+// "100, 125, ... 300": the zoom steps as the help and the errors list them.
+QString ZoomStepsText()
+{
+    QStringList steps;
+    for (const int step : kZoomSteps)
+        steps << QString::number(step);
+    return steps.join(u", "_s);
+}
+
+// The zoom of --skala: a step, with or without a percent sign.
+std::optional<int> ZoomOf(QString text)
+{
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || !IsZoomStep(percent))
+        return std::nullopt;
+    return percent;
+}
 
 // The options, as the parser and the help text both read them.
 struct OptionRow {
@@ -33,6 +55,8 @@ const std::vector<OptionRow>& Options()
          u"Wypisuje raport każdego PLIKU na standardowe wyjście (UTF-8), bez okna."_s},
         {Option::Pdf, {u"pdf"_s}, u"WYJSCIE.pdf"_s,
          u"Zapisuje kartę i raport każdego PLIKU w jednym pliku PDF, bez okna."_s},
+        {Option::Skala, {u"skala"_s}, u"PROCENT"_s,
+         u"Otwiera kartę postaci w tym powiększeniu: "_s + ZoomStepsText() + u" (%)."_s},
     };
     return rows;
 }
@@ -106,6 +130,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     std::optional<Mode> batch;
     QString output;
+    int zoom = kZoomSteps[0];
     for (const auto& [option, parsed] : options) {
         if (!parser.isSet(parsed))
             continue;
@@ -121,6 +146,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             batch = option == Option::Raport ? Mode::Raport : Mode::Pdf;
             output = parser.value(parsed);
             break;
+        case Option::Skala: {
+            const std::optional<int> step = ZoomOf(parser.value(parsed));
+            if (!step)
+                return Failed(u"Nieprawidłowa skala „%1”: podaj jedną z wartości %2."_s.arg(
+                    parser.value(parsed), ZoomStepsText()));
+            zoom = *step;
+            break;
+        }
         }
     }
 
@@ -134,7 +167,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (files.size() > 1)
         return Failed(u"Program otwiera jeden plik postaci, podano: %1."_s.arg(files.size()));
-    return {Mode::Window, files.value(0), {}};
+    CommandLine window{Mode::Window, files.value(0), {}};
+    window.zoom = zoom;
+    return window;
 }
 
 QStringList ArgumentsOf(int argc, const char* const* argv)

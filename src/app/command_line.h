@@ -23,6 +23,7 @@ struct CommandLine {
     QString message; // Help, Version, Error
     QStringList files = {}; // Raport, Pdf: the character files, in order
     QString output = {};    // Pdf: the PDF to write
+    int zoom = 100;         // Window: the sheet's zoom at start, a zoom step in percent
 };
 
 // Parses the arguments (the first is the program itself).

@@ -6,6 +6,7 @@ std::unique_ptr<Windows> StartWindows(const CommandLine& line)
 {
     auto windows = std::make_unique<Windows>();
     Ttarvin1* main = windows->tarvin1.get();
+    main->SetZoom(line.zoom);
     main->showMaximized();
     if (!line.file.isEmpty())
         QMetaObject::invokeMethod(main, [main, file = line.file] { main->LoadFile(file); },

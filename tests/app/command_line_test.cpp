@@ -92,6 +92,45 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"HelpWins", {u"--raport"_s, u"--help"_s}, Mode::Help, {}, {}, u"Użycie: zelmor"_s}),
     [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 
+struct ZoomCase {
+    const char* name;
+    QStringList arguments;
+    int zoom; // 0: refused
+};
+
+class CommandLineZoom : public ::testing::TestWithParam<ZoomCase> {};
+
+// --skala starts the window at a zoom step; anything else is refused with a
+// message that names the steps, before any window exists.
+TEST_P(CommandLineZoom, TakesAZoomStepAndRefusesTheRest)
+{
+    const ZoomCase& c = GetParam();
+    const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
+    if (c.zoom == 0) {
+        EXPECT_EQ(line.mode, Mode::Error);
+        EXPECT_TRUE(line.message.startsWith(u"Nieprawidłowa skala „"_s)) << line.message.toStdString();
+        EXPECT_TRUE(line.message.contains(u"podaj jedną z wartości 100, 125, 150, 175, 200, 250, 300.\n"_s))
+            << line.message.toStdString();
+        EXPECT_EQ(ExitStatus(line.mode), 2);
+        return;
+    }
+    EXPECT_EQ(line.mode, Mode::Window);
+    EXPECT_EQ(line.zoom, c.zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zoom, CommandLineZoom,
+    ::testing::Values(ZoomCase{"NoneIs100", {}, 100}, ZoomCase{"Step150", {u"--skala"_s, u"150"_s}, 150},
+                      ZoomCase{"WithEquals", {u"--skala=300"_s}, 300},
+                      ZoomCase{"WithPercent", {u"--skala"_s, u"125%"_s}, 125},
+                      ZoomCase{"WithAFile", {u"--skala"_s, u"200"_s, u"a.tmr"_s}, 200},
+                      ZoomCase{"NoStep", {u"--skala"_s, u"140"_s}, 0},
+                      ZoomCase{"BelowTheSteps", {u"--skala"_s, u"50"_s}, 0},
+                      ZoomCase{"NotANumber", {u"--skala"_s, u"duża"_s}, 0},
+                      ZoomCase{"Empty", {u"--skala="_s}, 0},
+                      ZoomCase{"Fraction", {u"--skala"_s, u"150.0"_s}, 0}),
+    [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+
 TEST(CommandLineHelp, ListsEveryOptionInPolish)
 {
     const QString help = ParseCommandLine({u"zelmor"_s, u"--help"_s}).message;

@@ -1,4 +1,5 @@
 #include "character_file.h"
+#include "jedn1/sheet_view.h"
 #include "start.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,16 @@ protected:
     std::unique_ptr<Windows> windows;
     std::vector<Shown> shown;
 };
+
+TEST_F(Start, AtTheZoomOfTheCommandLine)
+{
+    const CommandLine line = ParseCommandLine({u"zelmor"_s, u"--skala"_s, u"150"_s});
+    ASSERT_EQ(line.mode, Mode::Window);
+    windows = StartWindows(line);
+    EXPECT_EQ(windows->tarvin1->Zoom(), 150);
+    EXPECT_EQ(windows->tarvin1->view().size(), QSize(1185, 825));
+    EXPECT_TRUE(windows->tarvin1->isMaximized());
+}
 
 TEST_F(Start, WithAFileHoldsItsCharacter)
 {
