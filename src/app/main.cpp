@@ -49,6 +49,9 @@ int RunRaport(int argc, char* argv[], const QStringList& files)
     KeepQtQuiet();
     QCoreApplication app(argc, argv);
     zelmor::SetApplicationNames();
+    // Only the streams write to standard output, so they need not keep in
+    // step with C's stdio: the lines go out in large blocks.
+    std::ios::sync_with_stdio(false);
     return zelmor::Batch(std::cerr).WriteReports(files, std::cout);
 }
 
