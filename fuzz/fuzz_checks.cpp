@@ -29,10 +29,11 @@ bool IsReadError(const QString& error)
         if (!error.startsWith(u'\'') || !error.endsWith(kind))
             continue;
         const QString quoted = error.mid(1, error.size() - 1 - kind.size());
-        // A quote cut short stands for any longer line that begins the same.
-        const std::string line = (quoted.endsWith(u'…') ? quoted.chopped(1) + u'x' : quoted).toStdString();
-        if (error == InvalidInteger(line) || error == InvalidBoolean(line))
-            return true;
+        // The line as quoted, or, for a quote cut short, any longer line that
+        // begins the same (a line may end in "…" of its own, byte 0x85).
+        for (const QString& line : {quoted, quoted.chopped(quoted.endsWith(u'…') ? 1 : 0) + u'x'})
+            if (error == InvalidInteger(line.toStdString()) || error == InvalidBoolean(line.toStdString()))
+                return true;
     }
     // A level the sheet cannot hold names its line, the value and the range,
     // which the value must lie outside of.

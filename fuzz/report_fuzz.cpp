@@ -36,9 +36,10 @@ void CheckWhole(const std::vector<std::string>& lines, const AdditionalInfo& inf
     const size_t first = lines.size() - kTail - notes;
     if (lines[first] != "" || lines[first + notes - 1] != "")
         fuzz::Fail("notes without their empty lines");
-    for (size_t i = 0; i < info.MInfo.size(); ++i)
-        if (lines[first + 1 + i] != info.MInfo[i])
-            fuzz::Fail("note " + std::to_string(i) + " differs in the report");
+    size_t i = 0;
+    for (std::string_view note : info.MInfo)
+        if (lines[first + 1 + i++] != note)
+            fuzz::Fail("note " + std::to_string(i - 1) + " differs in the report");
 }
 
 } // namespace

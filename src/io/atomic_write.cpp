@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -32,7 +33,9 @@ public:
     int Create(const QByteArray& folder, const QByteArray& name, mode_t mode)
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray path = folder + "/." + name + '.'
+            // The name's head only, so that the temporary's name is never too
+            // long where the file's own name is not.
+            const QByteArray path = folder + "/." + name.first(std::min<qsizetype>(name.size(), 200)) + '.'
                 + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
             fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd_ >= 0) {

@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -158,7 +157,7 @@ QByteArray Format(int32_t value) { return QByteArray::number(value); }
 QByteArray Format(int16_t value) { return QByteArray::number(value); }
 // A value never spans two lines: a line break inside a text (no edit box lets
 // one in) is written as a blank.
-QByteArray Format(const std::string& text) { return ToCp1250(text).replace('\r', ' ').replace('\n', ' '); }
+QByteArray Format(std::string_view text) { return ToCp1250(text).replace('\r', ' ').replace('\n', ' '); }
 
 struct Writer {
     const Sheet& sheet;
@@ -185,7 +184,7 @@ struct Writer {
     void operator()(const Memo&)
     {
         Line(QByteArray::number(static_cast<qlonglong>(info.MInfo.size())));
-        for (const std::string& line : info.MInfo)
+        for (std::string_view line : info.MInfo)
             Line(Format(line));
         Line(Format(info.CDolacz));
     }
@@ -212,8 +211,6 @@ public:
     }
     // No character is left after the line just read.
     bool Ended() const { return rest_.empty(); }
-    // How many lines are left to read before the end.
-    qsizetype Left() const { return rest_.count('\n') + (rest_.empty() || rest_.endsWith('\n') ? 0 : 1); }
     // The number of the line just read.
     int Number() const { return number_; }
 
@@ -350,9 +347,7 @@ struct Parser {
         // Memo lines missing from the file would read as empty ones and the
         // check-box line after them as an empty one too, which fails: reading
         // stops at the end instead of making up the missing lines. A negative
-        // count means no lines. Room is made once, for no more lines than
-        // the file holds.
-        file.info.MInfo.reserve(static_cast<size_t>(std::clamp<qsizetype>(count, 0, lines.Left())));
+        // count means no lines.
         for (int32_t i = 0; i < count && !lines.Ended(); ++i)
             file.info.MInfo.push_back(lines.Next());
         return Next(file.info.CDolacz);
@@ -402,8 +397,6 @@ struct Applier {
         sheet.SetText(row.box, std::to_string(row.Of(sheet)));
     }
     void operator()(const Marker&) {}
-    // Moved, not copied: the notes are the one part of a file whose size has
-    // no bound of its own.
     void operator()(const Memo&) { info = std::move(file.info); }
     template <typename R>
     void operator()(const R& row) { row.Of(sheet) = row.Of(file.sheet); }

@@ -33,9 +33,8 @@ public:
     static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
 
     // A character file is a few kilobytes (long notes make tens). The cap
-    // bounds what the worst file costs: every memo line is a string of its
-    // own, so a file of nothing but line ends holds about a million of them,
-    // some 32 MB, and loads in a fraction of a second.
+    // bounds what the worst file costs: a megabyte of notes, however many
+    // lines it makes, loads in a fraction of a second.
     static constexpr qint64 kMaxFileSize = qint64{1} << 20;
 
     // Opens a regular file of at most kMaxFileSize bytes and reads it as Read does.

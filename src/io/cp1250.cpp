@@ -55,7 +55,7 @@ QByteArray ToCp1250(const QString& text)
     return out;
 }
 
-QByteArray ToCp1250(const std::string& utf8) { return ToCp1250(QString::fromStdString(utf8)); }
+QByteArray ToCp1250(std::string_view utf8) { return ToCp1250(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))); }
 
 std::string FromCp1250(QByteArrayView bytes)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace zelmor {
 
@@ -12,7 +13,7 @@ namespace zelmor {
 // UTF-8. A character the code page cannot hold becomes one "?", also one
 // outside the basic plane (the edit boxes already replace such characters as
 // they are typed, so this is only a guard).
-QByteArray ToCp1250(const std::string& utf8);
+QByteArray ToCp1250(std::string_view utf8);
 QByteArray ToCp1250(const QString& text);
 std::string FromCp1250(QByteArrayView bytes);
 

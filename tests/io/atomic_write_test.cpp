@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -78,6 +79,15 @@ TEST_F(WriteAtomicallyTest, ALinkStaysALinkAndItsFileIsReplaced)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(FileBytes(target), kNew);
     EXPECT_EQ(Entries().size(), 2);
+}
+
+// The temporary beside a file whose name is as long as a name may be.
+TEST_F(WriteAtomicallyTest, LongestNameIsWritten)
+{
+    const QString path = Path(QString(NAME_MAX - 4, u'x') + QStringLiteral(".tmr"));
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    EXPECT_EQ(FileBytes(path), kNew);
+    EXPECT_EQ(Entries().size(), 1);
 }
 
 TEST_F(WriteAtomicallyTest, EmptyBytesMakeAnEmptyFile)

@@ -862,7 +862,7 @@ TEST(Read, EmptyMemoLinesAreKept)
     lines.insert(lines.end(), {"", "trzecia", "0"});
     const Loaded loaded = ReadInto(Join(lines), Elf());
     ASSERT_EQ(loaded.failure, std::nullopt);
-    EXPECT_EQ(loaded.info.MInfo, (std::vector<std::string>{"", "", "trzecia"}));
+    EXPECT_EQ(loaded.info.MInfo, (Memo{"", "", "trzecia"}));
     EXPECT_FALSE(loaded.info.CDolacz);
 }
 

@@ -129,7 +129,7 @@ TEST_F(CharacterPdfTest, EveryCharacterInOrder)
 
 TEST_F(CharacterPdfTest, ReportOnlyAndALongReportTurnsPages)
 {
-    std::vector<std::string> memo;
+    Memo memo;
     for (int i = 1; i <= 80; ++i)
         memo.push_back("Linia " + std::to_string(i));
     const std::vector<std::string> lines = ExampleReport({memo, true});

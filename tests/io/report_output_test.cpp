@@ -353,7 +353,7 @@ TEST_F(PdfPrint, LongMemoLineBreaksBetweenCharacters)
 
 TEST_F(PdfPrint, LongMemoRunsOntoASecondPage)
 {
-    std::vector<std::string> memo;
+    Memo memo;
     for (int i = 1; i <= 50; ++i)
         memo.push_back("Linia " + std::to_string(i));
     const std::vector<std::string> lines = ExampleReport({memo, true});

@@ -473,7 +473,7 @@ TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
     QTest::keyClick(memo, Qt::Key_Return);
     memo->insertPlainText(u"😀 gęślą\njaźń ✓"_s);
     EXPECT_EQ(memo->toPlainText(), u"Zażółć ?\n? gęślą\njaźń ?");
-    EXPECT_EQ(w.FInfo->Info().MInfo, (std::vector<std::string>{"Zażółć ?", "? gęślą", "jaźń ?"}));
+    EXPECT_EQ(w.FInfo->Info().MInfo, (zelmor::Memo{"Zażółć ?", "? gęślą", "jaźń ?"}));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST(RaceChooser, ChoiceRoundTrips)
 
 struct MemoCase {
     const char16_t* text;
-    std::vector<std::string> lines;
+    zelmor::Memo lines;
 };
 
 class Memo : public ::testing::TestWithParam<MemoCase> {};

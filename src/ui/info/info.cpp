@@ -10,26 +10,9 @@
 
 namespace zelmor {
 
-std::vector<std::string> MemoLines(const QString& text)
-{
-    std::vector<std::string> lines;
-    if (text.isEmpty())
-        return lines;
-    QStringList parts = text.split(u'\n');
-    if (text.endsWith(u'\n'))
-        parts.removeLast();
-    for (const QString& part : parts)
-        lines.push_back(part.toStdString());
-    return lines;
-}
+Memo MemoLines(const QString& text) { return Memo::FromText(text.toStdString()); }
 
-QString MemoText(const std::vector<std::string>& lines)
-{
-    QString text;
-    for (const std::string& line : lines)
-        text += QString::fromStdString(line) + u'\n';
-    return text;
-}
+QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()); }
 
 TFInfo::TFInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
@@ -70,12 +53,31 @@ QString TFInfo::MemoRawText() const
     return text;
 }
 
-AdditionalInfo TFInfo::Info() const { return {MemoLines(MemoRawText()), CDolacz_->isChecked()}; }
+AdditionalInfo TFInfo::Info() const
+{
+    return {pending_ ? *pending_ : MemoLines(MemoRawText()), CDolacz_->isChecked()};
+}
 
 void TFInfo::SetInfo(const AdditionalInfo& info)
 {
-    MInfo_->setPlainText(MemoText(info.MInfo));
+    pending_ = info.MInfo;
+    if (isVisible())
+        Fill();
     CDolacz_->setChecked(info.CDolacz);
+}
+
+void TFInfo::Fill() const
+{
+    if (!pending_)
+        return;
+    MInfo_->setPlainText(MemoText(*pending_));
+    pending_.reset();
+}
+
+void TFInfo::showEvent(QShowEvent* event)
+{
+    Fill();
+    QDialog::showEvent(event);
 }
 
 } // namespace zelmor

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -14,10 +16,10 @@ class QPushButton;
 namespace zelmor {
 
 // The memo's text as its hard lines: a final line break adds no line.
-std::vector<std::string> MemoLines(const QString& text);
+Memo MemoLines(const QString& text);
 // The lines as the memo shows them, each ended by a line break, so that
 // MemoLines gives them back whole, empty last lines included.
-QString MemoText(const std::vector<std::string>& lines);
+QString MemoText(const Memo& lines);
 
 // The additional-information window: free notes on the character and whether
 // they go into the report. Created once; keeps its contents however it closes.
@@ -30,12 +32,24 @@ public:
     AdditionalInfo Info() const;
     void SetInfo(const AdditionalInfo& info);
 
-    QPlainTextEdit* MInfo() const { return MInfo_; }
+    QPlainTextEdit* MInfo() const
+    {
+        Fill();
+        return MInfo_;
+    }
     QCheckBox* CDolacz() const { return CDolacz_; }
     QPushButton* Button1() const { return Button1_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString MemoRawText() const;
+    // Notes given while the window is hidden reach the memo when it is shown
+    // or looked at: laying out a memo of a million lines takes seconds, which
+    // a load or an undo should not pay for a window no one has opened.
+    void Fill() const;
+    mutable std::optional<Memo> pending_;
 
     QPlainTextEdit* MInfo_;
     QCheckBox* CDolacz_;
