@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,24 @@ inline QStringList PdfPageWords(const QString& path, int page)
     const QString text = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
                                                                   number, path, QStringLiteral("-")});
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The box of every word on one page (1-based), in points from the page's
+// top left corner.
+inline std::vector<QRectF> PdfWordBoxes(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    const QString html = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                                  QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
+    std::vector<QRectF> boxes;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        boxes.emplace_back(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return boxes;
 }
 
 } // namespace zelmor::test

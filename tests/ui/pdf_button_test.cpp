@@ -140,6 +140,40 @@ TEST_F(PdfButton, WorkedCharacterAsSheetPageThenReportPage)
     }
 }
 
+// The page shows the sheet whatever its zoom on screen: the same words (in
+// an order pdftotext may read a little differently from fonts of another
+// size), the whole sheet fitted to the page.
+TEST_F(PdfButton, SheetPageIsTheSameAtEveryZoom)
+{
+    Load(ExampleSheet());
+    Choose = u"100.pdf"_s;
+    ClickButton("GPdf");
+    QStringList atHundred = PdfPageWords(dir.filePath(u"100.pdf"_s), 1);
+    ASSERT_TRUE(atHundred.contains(u"Kondycja"_s));
+    atHundred.sort();
+    w.tarvin1->SetZoom(300);
+    ASSERT_EQ(w.tarvin1->view().Zoom(), 300);
+    Choose = u"300.pdf"_s;
+    ClickButton("GPdf");
+    QStringList atThreeHundred = PdfPageWords(dir.filePath(u"300.pdf"_s), 1);
+    atThreeHundred.sort();
+    EXPECT_EQ(atThreeHundred, atHundred);
+    // Every word inside the 10 mm margin of the landscape page, the sheet
+    // filling its width at either zoom.
+    const QRectF inside(28.3, 28.3, 841.89 - 2 * 28.3, 595.28 - 2 * 28.3);
+    for (const char16_t* file : {u"100.pdf", u"300.pdf"}) {
+        const std::vector<QRectF> boxes = PdfWordBoxes(dir.filePath(QString::fromUtf16(file)), 1);
+        ASSERT_FALSE(boxes.empty());
+        QRectF all;
+        for (const QRectF& box : boxes) {
+            EXPECT_TRUE(inside.contains(box)) << box.x() << "," << box.y();
+            all |= box;
+        }
+        EXPECT_GT(all.width(), inside.width() * 0.9) << QString::fromUtf16(file).toStdString();
+    }
+    EXPECT_EQ(ReadPdfInfo(dir.filePath(u"300.pdf"_s)).Pages, 2);
+}
+
 TEST_F(PdfButton, CounterBoxWithoutANumberStopsBeforeTheDialog)
 {
     Sheet sheet = ExampleSheet();
