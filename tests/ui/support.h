@@ -65,16 +65,13 @@ protected:
     }
     void Press(const char* spinner, Direction direction) const
     {
-        QTest::mousePress(Arrow(spinner, direction), Qt::LeftButton);
+        UpDown* updown = Find<UpDown>(spinner);
+        QTest::mousePress(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
     }
     void Release(const char* spinner, Direction direction) const
     {
-        QTest::mouseRelease(Arrow(spinner, direction), Qt::LeftButton);
-    }
-    ArrowButton* Arrow(const char* spinner, Direction direction) const
-    {
         UpDown* updown = Find<UpDown>(spinner);
-        return direction == Direction::Up ? updown->upButton() : updown->downButton();
+        QTest::mouseRelease(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
     }
 
     void ClickButton(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }

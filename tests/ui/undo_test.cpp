@@ -68,7 +68,6 @@ void PrintTo(const Action& action, std::ostream* os) { *os << action.name; }
 class UndoAction : public Undo, public ::testing::WithParamInterface<Action> {
 public:
     using Undo::Answer;
-    using Undo::Arrow;
     using Undo::Click;
     using Undo::ClickButton;
     using Undo::dir;
@@ -112,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](UndoAction& t) {
                    // Held down: the press's step, repeats, then the release rule.
                    t.Press("SWalkabronia", Direction::Up);
-                   auto* arrow = t.Arrow("SWalkabronia", Direction::Up);
-                   QTest::qWait(arrow->autoRepeatDelay() + 2 * arrow->autoRepeatInterval());
+                   QTest::qWait(UpDown::kRepeatDelayMs + 2 * UpDown::kRepeatIntervalMs);
                    t.Release("SWalkabronia", Direction::Up);
                    EXPECT_GE(t.Find<QLineEdit>("TWalkabronia")->text().toInt(), 3);
                }},

@@ -25,6 +25,7 @@ struct Recorder {
         QObject::connect(updown, &UpDown::step, [this](Direction d) {
             events.push_back(d == Direction::Up ? "up" : "down");
         });
+        QObject::connect(updown, &UpDown::pressStarted, [this] { events.push_back("press"); });
         QObject::connect(updown, &UpDown::mouseReleased, [this] { events.push_back("release"); });
     }
 };
@@ -36,41 +37,52 @@ struct ArrowCase {
 
 class Arrow : public ::testing::TestWithParam<ArrowCase> {
 protected:
-    ArrowButton* Button(Recorder& r) const
-    {
-        return GetParam().direction == Direction::Up ? r.updown->upButton() : r.updown->downButton();
-    }
+    // The middle of the arrow under test, where a user clicks.
+    QPoint At(const Recorder& r) const { return r.updown->arrowRect(GetParam().direction).center(); }
 };
 
 TEST_P(Arrow, StepsAtThePressAndReportsTheReleaseAfter)
 {
     Recorder r;
-    QTest::mousePress(Button(r), Qt::LeftButton);
-    EXPECT_EQ(r.events, std::vector<std::string>{GetParam().step});
-    QTest::mouseRelease(Button(r), Qt::LeftButton);
-    EXPECT_EQ(r.events, (std::vector<std::string>{GetParam().step, "release"}));
+    QTest::mousePress(r.updown, Qt::LeftButton, {}, At(r));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", GetParam().step}));
+    QTest::mouseRelease(r.updown, Qt::LeftButton, {}, At(r));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", GetParam().step, "release"}));
 }
 
 TEST_P(Arrow, RepeatsWhileHeld)
 {
     Recorder r;
     r.parent.show();
-    QTest::mousePress(Button(r), Qt::LeftButton);
+    QTest::mousePress(r.updown, Qt::LeftButton, {}, At(r));
     // The first repeat comes after the delay, then one every interval.
-    QTest::qWait(Button(r)->autoRepeatDelay() + 3 * Button(r)->autoRepeatInterval());
-    QTest::mouseRelease(Button(r), Qt::LeftButton);
-    ASSERT_GE(r.events.size(), 4u);
+    QTest::qWait(UpDown::kRepeatDelayMs + 3 * UpDown::kRepeatIntervalMs);
+    QTest::mouseRelease(r.updown, Qt::LeftButton, {}, At(r));
+    ASSERT_GE(r.events.size(), 5u);
+    EXPECT_EQ(r.events.front(), "press");
     EXPECT_EQ(r.events.back(), "release");
-    for (size_t i = 0; i + 1 < r.events.size(); ++i)
+    for (size_t i = 1; i + 1 < r.events.size(); ++i)
         EXPECT_EQ(r.events[i], GetParam().step);
+}
+
+// Moved off its arrow, a held press stops repeating; its release still ends it.
+TEST_P(Arrow, HeldOffTheArrowStopsRepeating)
+{
+    Recorder r;
+    r.parent.show();
+    QTest::mousePress(r.updown, Qt::LeftButton, {}, At(r));
+    QTest::mouseMove(r.updown, QPoint(60, 60) + At(r));
+    QTest::qWait(UpDown::kRepeatDelayMs + 3 * UpDown::kRepeatIntervalMs);
+    QTest::mouseRelease(r.updown, Qt::LeftButton, {}, QPoint(60, 60) + At(r));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", GetParam().step, "release"}));
 }
 
 TEST_P(Arrow, OtherMouseButtonsReleaseWithoutAStep)
 {
     Recorder r;
-    QTest::mouseClick(Button(r), Qt::RightButton);
-    QTest::mouseClick(Button(r), Qt::MiddleButton);
-    EXPECT_EQ(r.events, (std::vector<std::string>{"release", "release"}));
+    QTest::mouseClick(r.updown, Qt::RightButton, {}, At(r));
+    QTest::mouseClick(r.updown, Qt::MiddleButton, {}, At(r));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", "release", "press", "release"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, Arrow,
@@ -90,8 +102,19 @@ TEST(UpDownKeys, StepWhileTheValueBoxHasTheFocusWithoutARelease)
 TEST(UpDownKeys, ArrowsTakeNoFocus)
 {
     Recorder r;
-    EXPECT_EQ(r.updown->upButton()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(r.updown->downButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(r.updown->focusPolicy(), Qt::NoFocus);
+}
+
+// The two arrows share the control: the upper half steps up, the lower down,
+// to the edge pixels.
+TEST(UpDownArrows, SplitTheControlInTwoHalves)
+{
+    Recorder r;
+    for (const auto& [y, step] : {std::pair{0, "up"}, {7, "up"}, {8, "down"}, {15, "down"}}) {
+        r.events.clear();
+        QTest::mouseClick(r.updown, Qt::LeftButton, {}, QPoint(7, y));
+        EXPECT_EQ(r.events, (std::vector<std::string>{"press", step, "release"})) << y;
+    }
 }
 
 } // namespace

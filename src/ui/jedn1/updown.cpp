@@ -5,89 +5,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
 namespace zelmor {
 
-namespace {
-
-// The repeat timing of a held arrow: a pause, then a steady rate.
-constexpr int kRepeatDelayMs = 400;
-constexpr int kRepeatIntervalMs = 100;
-
-} // namespace
-
-ArrowButton::ArrowButton(Direction direction, QWidget* parent)
-    : QAbstractButton(parent), direction_(direction)
+UpDown::UpDown(QWidget* parent) : QWidget(parent)
 {
-    setAutoRepeat(true);
-    setAutoRepeatDelay(kRepeatDelayMs);
-    setAutoRepeatInterval(kRepeatIntervalMs);
     // Clicking an arrow leaves the focus where it was, as on a scroll bar.
     setFocusPolicy(Qt::NoFocus);
+    connect(&repeat_, &QTimer::timeout, this, &UpDown::Repeat);
 }
 
-void ArrowButton::paintEvent(QPaintEvent*)
+QRect UpDown::arrowRect(Direction direction) const
 {
-    QPainter p(this);
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &p, this);
-
-    // A small solid triangle, centred, as wide as 7 of the arrow's 15 pixels
-    // at any zoom; one pixel lower while pressed.
-    const QRectF r(rect());
-    const qreal w = r.width() * 7 / 15;
-    const qreal h = std::min(r.height() - 3, w / 2 + 0.5);
-    const QPointF c = r.center() + (isDown() ? QPointF(0.5, 0.5) : QPointF(0, 0));
-    const qreal tip = direction_ == Direction::Up ? -h / 2 : h / 2;
-    QPainterPath path;
-    path.moveTo(c.x() - w / 2, c.y() - tip);
-    path.lineTo(c.x() + w / 2, c.y() - tip);
-    path.lineTo(c.x(), c.y() + tip);
-    path.closeSubpath();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::ButtonText));
-}
-
-// Only the left button steps (QAbstractButton takes no other), but a release
-// of any button pressed on the arrow runs the release rule, stepped or not.
-void ArrowButton::mousePressEvent(QMouseEvent* e)
-{
-    if (hitButton(e->position().toPoint())) {
-        pressed_ = e->button();
-        emit pressStarted();
-    }
-    QAbstractButton::mousePressEvent(e);
-}
-
-void ArrowButton::mouseReleaseEvent(QMouseEvent* e)
-{
-    QAbstractButton::mouseReleaseEvent(e);
-    // The press grabbed the mouse, so the release arrives wherever it happens.
-    if (e->button() == pressed_) {
-        pressed_ = Qt::NoButton;
-        emit mouseReleased();
-    }
-}
-
-UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), up_(new ArrowButton(Direction::Up, this)),
-      down_(new ArrowButton(Direction::Down, this))
-{
-    up_->setObjectName(QStringLiteral("up"));
-    down_->setObjectName(QStringLiteral("down"));
-    // pressed() comes at the press and again at every repeat while held.
-    connect(up_, &QAbstractButton::pressed, this, [this] { emit step(Direction::Up); });
-    connect(down_, &QAbstractButton::pressed, this, [this] { emit step(Direction::Down); });
-    connect(up_, &ArrowButton::pressStarted, this, &UpDown::pressStarted);
-    connect(down_, &ArrowButton::pressStarted, this, &UpDown::pressStarted);
-    connect(up_, &ArrowButton::mouseReleased, this, &UpDown::mouseReleased);
-    connect(down_, &ArrowButton::mouseReleased, this, &UpDown::mouseReleased);
+    const int half = height() / 2;
+    return direction == Direction::Up ? QRect(0, 0, width(), half)
+                                      : QRect(0, half, width(), height() - half);
 }
 
 void UpDown::setBuddy(QLineEdit* box)
@@ -99,11 +34,88 @@ void UpDown::setBuddy(QLineEdit* box)
         buddy_->installEventFilter(this);
 }
 
-void UpDown::resizeEvent(QResizeEvent*)
+void UpDown::paintEvent(QPaintEvent*)
 {
-    const int half = height() / 2;
-    up_->setGeometry(0, 0, width(), half);
-    down_->setGeometry(0, half, width(), height() - half);
+    QPainter p(this);
+    // The bevel is one grid pixel wide at every zoom.
+    const int line = std::max(1, width() / 15);
+    for (const Direction direction : {Direction::Up, Direction::Down}) {
+        const bool down = Down() == direction;
+        // A plain bevel: the style's rounded, shaded button panel costs ten
+        // times as much to draw, 188 times over at start.
+        const QRect area = arrowRect(direction);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        qDrawShadePanel(&p, area, palette(), down, line, &palette().brush(QPalette::Button));
+
+        // A small solid triangle, centred, as wide as 7 of the arrow's 15
+        // pixels at any zoom; half a pixel lower while pressed.
+        const QRectF r(area);
+        const qreal w = r.width() * 7 / 15;
+        const qreal h = std::min(r.height() - 3, w / 2 + 0.5);
+        const QPointF c = r.center() + (down ? QPointF(0.5, 0.5) : QPointF(0, 0));
+        const qreal tip = direction == Direction::Up ? -h / 2 : h / 2;
+        QPainterPath path;
+        path.moveTo(c.x() - w / 2, c.y() - tip);
+        path.lineTo(c.x() + w / 2, c.y() - tip);
+        path.lineTo(c.x(), c.y() + tip);
+        path.closeSubpath();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::ButtonText));
+    }
+}
+
+// Only the left button steps, but a release of any button pressed on the
+// control runs the release rule, stepped or not.
+void UpDown::mousePressEvent(QMouseEvent* e)
+{
+    if (pressed_ != Qt::NoButton || !rect().contains(e->position().toPoint()))
+        return;
+    pressed_ = e->button();
+    emit pressStarted();
+    if (pressed_ != Qt::LeftButton)
+        return;
+    held_ = arrowRect(Direction::Up).contains(e->position().toPoint()) ? Direction::Up : Direction::Down;
+    over_ = true;
+    update();
+    emit step(held_);
+    repeat_.start(kRepeatDelayMs);
+}
+
+void UpDown::mouseMoveEvent(QMouseEvent* e)
+{
+    if (held_ == Direction::None)
+        return;
+    // Off its arrow a held press stops repeating; back over it, it starts
+    // again after the first pause.
+    const bool over = arrowRect(held_).contains(e->position().toPoint());
+    if (over == over_)
+        return;
+    over_ = over;
+    if (over_)
+        repeat_.start(kRepeatDelayMs);
+    else
+        repeat_.stop();
+    update();
+}
+
+void UpDown::Repeat()
+{
+    repeat_.start(kRepeatIntervalMs);
+    emit step(held_);
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The press grabbed the mouse, so the release arrives wherever it happens.
+    if (e->button() != pressed_)
+        return;
+    repeat_.stop();
+    pressed_ = Qt::NoButton;
+    held_ = Direction::None;
+    over_ = false;
+    update();
+    emit mouseReleased();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)

@@ -2,50 +2,33 @@
 
 #include "sheet.h"
 
-#include <QAbstractButton>
+#include <QTimer>
 #include <QWidget>
 
 class QLineEdit;
 
 namespace zelmor {
 
-// One arrow of an up-down control. It steps when pressed and again while
-// held (auto-repeat), and reports the mouse release that ends a press.
-class ArrowButton : public QAbstractButton {
-    Q_OBJECT
-public:
-    ArrowButton(Direction direction, QWidget* parent);
-
-signals:
-    // Any mouse button pressed on the arrow, before the step it makes.
-    void pressStarted();
-    void mouseReleased();
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    Direction direction_;
-    // The button pressed on this arrow, whose release runs the release rule.
-    Qt::MouseButton pressed_ = Qt::NoButton;
-};
-
-// The up-down control: two arrows bound to a read-only value box. A press on
-// an arrow steps at once and repeats while held; its release is reported
-// after the steps. The up and down keys step while the value box has the
-// focus and report no release. The control keeps no level of its own: the
-// window applies each step to the sheet and shows the result.
+// The up-down control: one widget drawing two arrows, bound to a read-only
+// value box. A press on an arrow steps at once and repeats while held over
+// it; its release is reported after the steps, whichever mouse button made
+// the press (only the left one steps). The up and down keys step while the
+// value box has the focus and report no release. The control keeps no level
+// of its own: the window applies each step to the sheet and shows the result.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
+    // The repeat timing of a held arrow: a pause, then a steady rate.
+    static constexpr int kRepeatDelayMs = 400;
+    static constexpr int kRepeatIntervalMs = 100;
+
     explicit UpDown(QWidget* parent);
 
     void setBuddy(QLineEdit* box);
     QLineEdit* buddy() const { return buddy_; }
-    ArrowButton* upButton() const { return up_; }
-    ArrowButton* downButton() const { return down_; }
+
+    // Where each arrow is drawn and takes presses: the upper and lower half.
+    QRect arrowRect(Direction direction) const;
 
 signals:
     // A press on an arrow begins: the steps and the release that follow are
@@ -55,13 +38,24 @@ signals:
     void mouseReleased();
 
 protected:
-    void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ArrowButton* up_;
-    ArrowButton* down_;
+    void Repeat();
+    // The arrow drawn pressed: the held one while the mouse is over it.
+    Direction Down() const { return over_ ? held_ : Direction::None; }
+
     QLineEdit* buddy_ = nullptr;
+    // The mouse button of the press in progress, whose release is reported.
+    Qt::MouseButton pressed_ = Qt::NoButton;
+    // The arrow the left button holds, and whether the mouse is still over it.
+    Direction held_ = Direction::None;
+    bool over_ = false;
+    QTimer repeat_;
 };
 
 } // namespace zelmor
