@@ -97,6 +97,6 @@ int main(int argc, char** argv)
     Start(ZELMOR_STARTUP_PROGRAM);
     Start(ZELMOR_STARTUP_FLOOR);
     return zelmor::bench::RunWithRatios(argc, argv,
-                                        {{"BM_StartupZelmor", "BM_StartupBare", 1.5},
+                                        {{"BM_StartupZelmor", "BM_StartupBare", 1.3},
                                          {"BM_StartupZelmor", "BM_StartupBare", 1.3, "peak_MB"}});
 }
