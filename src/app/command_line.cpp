@@ -105,6 +105,31 @@ QString HelpText()
     return text;
 }
 
+// What the parser found wrong with an option's value, in Polish: Qt's own
+// words stay English without its translation. A value given to an option
+// that takes none, or an option at the end without its value; nothing for
+// the faults Qt's words are left to tell.
+std::optional<QString> ValueFault(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--"_s)
+            break;
+        if (!argument.startsWith(u"--"_s))
+            continue;
+        const QString name = argument.mid(2).section(u'=', 0, 0);
+        const auto row = std::ranges::find_if(Options(), [&](const OptionRow& r) { return r.names.contains(name); });
+        if (row == Options().end())
+            continue;
+        const bool joined = argument.contains(u'=');
+        if (row->valueName.isEmpty() && joined)
+            return u"Opcja --%1 nie przyjmuje wartości."_s.arg(name);
+        if (!row->valueName.isEmpty() && !joined && ++i == arguments.size())
+            return u"Po opcji --%1 podaj %2."_s.arg(name, row->valueName);
+    }
+    return std::nullopt;
+}
+
 CommandLine Failed(const QString& what)
 {
     return {Mode::Error, {}, what + u"\nPomoc: zelmor --help\n"_s};
@@ -126,7 +151,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
             return Failed(u"Nieznana opcja: %1"_s.arg(unknown.first()));
-        return Failed(parser.errorText());
+        return Failed(ValueFault(arguments).value_or(parser.errorText()));
     }
     std::optional<Mode> batch;
     QString output;

@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"VersionShort", {u"-v"_s}, Mode::Version, {}, kVersionLine},
         Case{"HelpBeforeVersion", {u"--version"_s, u"--help"_s}, Mode::Help, {}, u"Opcje:\n"_s},
         Case{"UnknownOption", {u"--druk"_s, u"a.tmr"_s}, Mode::Error, {}, u"Nieznana opcja: druk\n"_s},
-        Case{"ValueOnAFlag", {u"--help=tak"_s}, Mode::Error, {}, u"Pomoc: zelmor --help\n"_s},
+        Case{"ValueOnAFlag", {u"--help=tak"_s}, Mode::Error, {},
+             u"Opcja --help nie przyjmuje wartości.\nPomoc: zelmor --help\n"_s},
+        Case{"NoValueAtTheEnd", {u"a.tmr"_s, u"--pdf"_s}, Mode::Error, {},
+             u"Po opcji --pdf podaj WYJSCIE.pdf.\n"_s},
         Case{"TwoFiles", {u"a.tmr"_s, u"b.tmr"_s}, Mode::Error, {},
              u"Program otwiera jeden plik postaci, podano: 2.\n"_s}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
