@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,21 @@ CharacterPdf::SheetPainter Frame(const QString& caption, QRectF* given = nullptr
         painter.drawRect(area);
         painter.drawText(area, Qt::AlignCenter, caption);
     };
+}
+
+// A PDF with the second it was made in (its /CreationDate) set to a fixed
+// one: two writings of one document are byte for byte the same but there,
+// and they differ there whenever a second turns between them.
+QByteArray AtFixedDate(QByteArray pdf)
+{
+    const QByteArray key("/CreationDate (D:");
+    const qsizetype start = pdf.indexOf(key);
+    EXPECT_GE(start, 0) << "no creation date";
+    EXPECT_EQ(pdf.indexOf(key, start + 1), -1) << "a second creation date";
+    const qsizetype end = start < 0 ? -1 : pdf.indexOf(')', start);
+    if (end < 0)
+        return pdf;
+    return pdf.replace(start, end + 1 - start, key + "20000101000000Z)");
 }
 
 class CharacterPdfTest : public testing::Test {
@@ -151,7 +167,8 @@ TEST_F(CharacterPdfTest, SaveReplacesTheFileWhole)
     const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
                                           {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
     ASSERT_EQ(CharacterPdf::Save(path, document), std::nullopt);
-    EXPECT_EQ(test::FileBytes(path), CharacterPdf::Write(document).Bytes);
+    // The file is the document's PDF whole, as a second writing of it makes it.
+    EXPECT_EQ(AtFixedDate(test::FileBytes(path)), AtFixedDate(CharacterPdf::Write(document).Bytes));
     EXPECT_EQ(ReadPdfInfo(path).Pages, 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
     EXPECT_EQ(CharacterPdf::SavedMessage(), QStringLiteral(u"Karta postaci została zapisana."));
