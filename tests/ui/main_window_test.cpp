@@ -126,7 +126,7 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
             EXPECT_FALSE(a.intersects(controls[j]->geometry()))
                 << controls[i]->objectName().toStdString() << " / "
                 << controls[j]->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->pixmap().isNull()) {
+        if (auto* label = qobject_cast<QLabel*>(controls[i])) {
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
                 << label->objectName().toStdString();
         }

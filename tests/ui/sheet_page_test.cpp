@@ -7,6 +7,9 @@
 #include "report.h"
 #include "report_example.h"
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,18 +19,21 @@ namespace {
 
 using Kind = SheetPlace::Kind;
 
-// The worked character's sheet page, as pdftotext reads it: one string of
-// the page's words in reading order.
 class SheetPageTest : public testing::Test {
 protected:
-    QString PageText(const Sheet& sheet)
+    // A PDF of the sheet page and a one-line report.
+    QString Written(const Sheet& sheet)
     {
         const QString path = dir.filePath(QStringLiteral("karta.pdf"));
         const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
                                               {{offscreen.PagePainter(sheet), {"raport"}}}};
         EXPECT_EQ(CharacterPdf::Save(path, document), std::nullopt);
-        return test::PdfPageWords(path, 1).join(u' ');
+        return path;
     }
+
+    // The sheet page as pdftotext reads it: one string of the page's words
+    // in reading order.
+    QString PageText(const Sheet& sheet) { return test::PdfPageWords(Written(sheet), 1).join(u' '); }
 
     QTemporaryDir dir;
     OffscreenSheet offscreen;
@@ -62,6 +68,41 @@ TEST_F(SheetPageTest, OneViewServesEveryCharacter)
     const QString second = PageText(other);
     EXPECT_TRUE(second.contains(QStringLiteral("Kondycja 4")));
     EXPECT_TRUE(second.contains(QStringLiteral(u"Imię: Druga")));
+}
+
+// The emblem goes onto paper as lines and fills: the sheet page holds no
+// picture at all, yet a viewer shows the emblem's dark red shield in the
+// sheet's lower right corner.
+TEST_F(SheetPageTest, TheEmblemIsDrawnAsVectors)
+{
+    const QString path = Written(test::ExampleSheet());
+    // pdfimages lists a heading of two lines, then a line for each picture.
+    const QString images = test::RunPoppler(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size(), 2) << images.toStdString();
+
+    const QString png = dir.filePath(QStringLiteral("strona"));
+    test::RunPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), path, png});
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The shield's field runs from dark to darker red; nothing else on the
+    // sheet has that colour (the red marks are bright red text).
+    int shield = 0;
+    QRect where;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() >= 0x40 && c.red() <= 0x95 && c.green() < 0x30 && c.blue() < 0x30) {
+                ++shield;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    // At 72 dots an inch the picture is about 97 by 137 dots; the shield's
+    // field, less the swords across it, fills some 6,000 of them.
+    EXPECT_GT(shield, 4000);
+    EXPECT_GT(where.left(), page.width() / 2);
+    EXPECT_GT(where.top(), page.height() / 2);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "support.h"
 
+#include "jedn1/glyphs.h"
 #include "jedn1/sheet_layout.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -60,8 +63,17 @@ TEST_F(Zoom, TextAndGlyphsAreDrawnAtTheNewSize)
         EXPECT_EQ(button->iconSize(), QSize(40, 40)) << glyph;
         EXPECT_TRUE(button->icon().availableSizes().contains(QSize(40, 40))) << glyph;
     }
-    auto* picture = Find<QLabel>("Image1");
-    EXPECT_EQ(picture->pixmap().size(), picture->size());
+    // The emblem fills its zoomed place as if drawn for that size alone.
+    QWidget* picture = Find("Image1");
+    QImage shown(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    picture->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage drawn(shown.size(), shown.format());
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    PaintEmblem(painter, QRectF(QPointF(0, 0), drawn.size()));
+    painter.end();
+    EXPECT_EQ(shown, drawn);
 }
 
 struct ZoomKeys {

@@ -124,14 +124,6 @@ QPixmap NewPageGlyph(qreal scale)
     return pixmap;
 }
 
-QPixmap Emblem(QSize size)
-{
-    QPixmap pixmap = Blank(size);
-    QPainter p(&pixmap);
-    PaintEmblem(p, QRectF(QPointF(0, 0), size));
-    return pixmap;
-}
-
 void PaintEmblem(QPainter& p, const QRectF& area)
 {
     p.save();
@@ -193,6 +185,12 @@ void PaintEmblem(QPainter& p, const QRectF& area)
     p.setBrush(QColor(0xc9, 0xa2, 0x27));
     p.drawPath(star);
     p.restore();
+}
+
+void EmblemPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PaintEmblem(p, rect());
 }
 
 } // namespace zelmor

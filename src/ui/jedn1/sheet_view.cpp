@@ -158,9 +158,8 @@ void SheetView::Build()
             break;
         }
         case Kind::Picture: {
-            auto* picture = new QLabel(this);
+            auto* picture = new EmblemPicture(this);
             picture->setObjectName(Name(p.name));
-            picture->setAlignment(Qt::AlignCenter);
             made.control = picture;
             break;
         }
@@ -247,11 +246,7 @@ void SheetView::Lay()
             }
             break;
         }
-        case Kind::Picture: {
-            place(made.control, p.rect);
-            static_cast<QLabel*>(made.control)->setPixmap(Emblem(made.control->size()));
-            break;
-        }
+        case Kind::Picture: // the emblem paints itself at its new size
         case Kind::Edit:
         case Kind::Box:
         case Kind::Counter:
