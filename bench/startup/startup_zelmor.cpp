@@ -1,6 +1,6 @@
 // The program's own start-up (as src/app/main.cpp does it: the application,
-// its name, the four windows, the main window maximised), ended at the main
-// window's first paint.
+// its name, the main window maximised, the other windows and the icons made
+// after its first paint), ended at the main window's first paint.
 #include "first_paint.h"
 
 #include "common/look.h"
@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(zelmor::ApplicationTitle());
-    zelmor::Windows windows;
+    zelmor::Windows windows(zelmor::Windows::Rest::AfterFirstPaint);
     return zelmor::bench::ShowUntilFirstPaint(*windows.tarvin1);
 }

@@ -4,7 +4,7 @@ namespace zelmor {
 
 std::unique_ptr<Windows> StartWindows(const CommandLine& line)
 {
-    auto windows = std::make_unique<Windows>();
+    auto windows = std::make_unique<Windows>(Windows::Rest::AfterFirstPaint);
     Ttarvin1* main = windows->tarvin1.get();
     main->SetZoom(line.zoom);
     main->showMaximized();

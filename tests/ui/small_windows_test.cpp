@@ -181,6 +181,33 @@ TEST(ProgramIcon, EveryWindowCarriesTheEmblem)
     }
 }
 
+// As the program starts: the main window alone until its first paint, then
+// the three small windows, hidden and wired to its buttons, and the icons.
+TEST(ProgramStart, TheSmallWindowsFollowTheFirstPaint)
+{
+    Windows w(Windows::Rest::AfterFirstPaint);
+    EXPECT_EQ(w.Foprog, nullptr);
+    EXPECT_EQ(w.Frasa, nullptr);
+    EXPECT_EQ(w.FInfo, nullptr);
+    EXPECT_TRUE(w.tarvin1->windowIcon().isNull());
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.FInfo != nullptr; }));
+    for (QWidget* window : std::initializer_list<QWidget*>{w.tarvin1.get(), w.Foprog.get(), w.Frasa.get(),
+                                                           w.FInfo.get()}) {
+        EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
+        EXPECT_EQ(window->isVisible(), window == w.tarvin1.get()) << window->objectName().toStdString();
+    }
+    std::vector<QDialog*> shown;
+    w.tarvin1->Exec = [&](QDialog& dialog) {
+        shown.push_back(&dialog);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    for (const char* button : {"Boprog", "Binfo"})
+        QTest::mouseClick(w.tarvin1->findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    EXPECT_EQ(shown, (std::vector<QDialog*>{w.Foprog.get(), w.FInfo.get()}));
+}
+
 TEST(AboutWindow, ShowsTheVersionAndTheFreewareNote)
 {
     TFoprog about;
