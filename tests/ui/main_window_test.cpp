@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -96,6 +99,28 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
     EXPECT_TRUE(Find<QPushButton>("GDrukuj")->text().isEmpty());
     EXPECT_FALSE(Find<QPushButton>("GDrukuj")->icon().isNull());
     EXPECT_FALSE(Find<QPushButton>("Gzapisz")->icon().isNull());
+}
+
+// On screen the boxes' panels are drawn once for each look and copied; on a
+// vector device (a PDF page, here a picture) each box draws its own, the same.
+TEST_F(MainWindow, BoxesLookTheSameOnScreenAndAsVectors)
+{
+    w.tarvin1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    for (const char* name : {"TSila", "TKondycja", "Eimie", "EPozostalo", "EProfesja"}) {
+        QWidget* box = Find(name);
+        QImage onScreen(box->size(), QImage::Format_ARGB32_Premultiplied);
+        onScreen.fill(Qt::transparent);
+        box->render(&onScreen, {}, {}, {});
+        QPicture picture;
+        box->render(&picture, {}, {}, {});
+        QImage asVectors(box->size(), QImage::Format_ARGB32_Premultiplied);
+        asVectors.fill(Qt::transparent);
+        QPainter p(&asVectors);
+        p.drawPicture(0, 0, picture);
+        p.end();
+        EXPECT_EQ(onScreen, asVectors) << name;
+    }
 }
 
 // The sheet is a fixed pixel grid, scaled as a whole by the zoom: at every

@@ -1,6 +1,9 @@
 #include "jedn1/updown.h"
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +118,42 @@ TEST(UpDownArrows, SplitTheControlInTwoHalves)
         QTest::mouseClick(r.updown, Qt::LeftButton, {}, QPoint(7, y));
         EXPECT_EQ(r.events, (std::vector<std::string>{"press", step, "release"})) << y;
     }
+}
+
+// On screen each look of the arrows is drawn once and copied; a held arrow
+// looks pressed until its release, and a vector device (a PDF page, here a
+// picture) gets the same look drawn afresh.
+TEST(UpDownArrows, DrawTheHeldArrowPressedTheSameOnEveryDevice)
+{
+    Recorder r;
+    const auto onScreen = [&] {
+        QImage image(r.updown->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        r.updown->render(&image, {}, {}, {});
+        return image;
+    };
+    const auto asVectors = [&] {
+        QPicture picture;
+        r.updown->render(&picture, {}, {}, {});
+        QImage image(r.updown->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.drawPicture(0, 0, picture);
+        return image;
+    };
+    const QImage released = onScreen();
+    EXPECT_EQ(asVectors(), released);
+    for (const Direction held : {Direction::Up, Direction::Down}) {
+        QTest::mousePress(r.updown, Qt::LeftButton, {}, r.updown->arrowRect(held).center());
+        const QImage pressed = onScreen();
+        EXPECT_NE(pressed, released);
+        EXPECT_EQ(asVectors(), pressed);
+        QTest::mouseRelease(r.updown, Qt::LeftButton, {}, r.updown->arrowRect(held).center());
+        EXPECT_EQ(onScreen(), released);
+    }
+    r.updown->setEnabled(false);
+    EXPECT_NE(onScreen(), released);
+    EXPECT_EQ(asVectors(), onScreen());
 }
 
 } // namespace

@@ -3,15 +3,20 @@
 #include "common/cp1250_input.h"
 #include "common/look.h"
 #include "jedn1/glyphs.h"
+#include "jedn1/shared_look.h"
 #include "jedn1/updown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -28,6 +33,38 @@ QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QS
 QSize GridSize(const QString& text, bool bold)
 {
     return QFontMetrics(SheetFont(bold)).size(Qt::TextSingleLine, text);
+}
+
+// The boxes' style: the application's own, but on screen each look of a
+// box's panel is drawn once and copied, as the 139 boxes share a few sizes
+// (the style's rounded, shaded frame cost a twentieth of the start-up).
+class BoxStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || !frame) {
+            QProxyStyle::drawPrimitive(element, option, p, widget);
+            return;
+        }
+        PaintSharedLook(*p, frame->rect, "zelmor-box",
+                        {frame->state.toInt(), frame->lineWidth, frame->palette.cacheKey()},
+                        [&](QPainter& painter, const QRect& rect) {
+                            QStyleOptionFrame at(*frame);
+                            at.rect = rect;
+                            QProxyStyle::drawPrimitive(element, &at, &painter, widget);
+                        });
+    }
+};
+
+// Made once, for every sheet of the program's run, and kept to its end.
+BoxStyle& TheBoxStyle()
+{
+    static auto* style = new BoxStyle(QStyleFactory::create(QApplication::style()->name()));
+    return *style;
 }
 
 } // namespace
@@ -53,6 +90,7 @@ QLineEdit* SheetView::AddBox(const char* name, bool readOnly)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(Name(name));
+    box->setStyle(&TheBoxStyle());
     box->setReadOnly(readOnly);
     return box;
 }

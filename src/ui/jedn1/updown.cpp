@@ -1,5 +1,7 @@
 #include "updown.h"
 
+#include "jedn1/shared_look.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,6 +39,14 @@ void UpDown::setBuddy(QLineEdit* box)
 void UpDown::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The 94 spinners of the sheet share a few looks.
+    PaintSharedLook(p, rect(), "zelmor-updown",
+                    {static_cast<int>(Down()), isEnabled(), palette().cacheKey()},
+                    [this](QPainter& painter, const QRect&) { Draw(painter); });
+}
+
+void UpDown::Draw(QPainter& p) const
+{
     // The bevel is one grid pixel wide at every zoom.
     const int line = std::max(1, width() / 15);
     for (const Direction direction : {Direction::Up, Direction::Down}) {

@@ -45,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Both arrows as they stand, with the painter's own device.
+    void Draw(QPainter& p) const;
     void Repeat();
     // The arrow drawn pressed: the held one while the mouse is over it.
     Direction Down() const { return over_ ? held_ : Direction::None; }

@@ -1,0 +1,49 @@
+#include "shared_look.h"
+
+#include <QPaintEngine>
+#include <QPixmapCache>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace zelmor {
+
+void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::initializer_list<qint64> key,
+                     const std::function<void(QPainter&, const QRect&)>& draw)
+{
+    if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        draw(p, rect);
+        return;
+    }
+    // The name: the kind, the device's pixel ratio in hundredths, the size
+    // and the key, built without allocating (233 looks are found at start).
+    const qreal ratio = p.device()->devicePixelRatioF();
+    char name[256];
+    char* const end = name + sizeof name;
+    char* at = std::copy_n(kind, std::min(std::strlen(kind), size_t{64}), name);
+    const auto add = [&](qint64 part) {
+        if (end - at > 21) { // a minus and 20 digits
+            *at++ = '-';
+            at = std::to_chars(at, end, part).ptr;
+        }
+    };
+    for (const qint64 part : {qint64{qRound(ratio * 100)}, qint64{rect.width()}, qint64{rect.height()}})
+        add(part);
+    for (const qint64 part : key)
+        add(part);
+    const QString found = QString::fromLatin1(name, at - name);
+    QPixmap look;
+    if (!QPixmapCache::find(found, &look)) {
+        look = QPixmap(rect.size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter drawn(&look);
+        draw(drawn, QRect(QPoint(0, 0), rect.size()));
+        drawn.end();
+        QPixmapCache::insert(found, look);
+    }
+    p.drawPixmap(rect.topLeft(), look);
+}
+
+} // namespace zelmor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPainter>
+
+#include <functional>
+#include <initializer_list>
+
+namespace zelmor {
+
+// Paints a look that many controls of the sheet share (a spinner's arrows, a
+// box's panel) into rect. On a raster device (the screen) each look is drawn
+// once into a pixmap kept in QPixmapCache under the kind and the key's parts
+// (what the look depends on besides the size) and then copied; any other
+// device (a PDF page, a printer) gets it drawn afresh, as vectors. draw paints
+// the look into the rectangle it is given.
+void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::initializer_list<qint64> key,
+                     const std::function<void(QPainter&, const QRect&)>& draw);
+
+} // namespace zelmor
