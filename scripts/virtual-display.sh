@@ -15,9 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a command for up to about thirty seconds (a loaded machine is slow).
+# Polls a command for up to about a minute (a loaded machine is slow).
 retry() {
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done

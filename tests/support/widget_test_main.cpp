@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    // The windows need no display.
+    // The windows need no display; ctest sets the same.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never the user's own settings: a config folder of the run's own, and
