@@ -23,4 +23,6 @@ done
 export QT_QPA_PLATFORM=xcb
 . ../scripts/virtual-display.sh 1280x1024
 echo
-./bench/startup_bench "${flags[@]}"
+# The two programs' repetitions take turns in a random order, so that a change
+# in the machine's load from other work falls on both alike.
+./bench/startup_bench "${flags[@]}" --benchmark_enable_random_interleaving=true
