@@ -16,24 +16,24 @@ const FileDialogSpec kDPdf{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PD
 // Every file dialog is made the same way: it shows its caption exactly as
 // given and matches the pattern in either letter case, the pattern in
 // parentheses kept out of sight; any name is taken (the actions check it).
-QFileDialog& FileDialogs::Get(const FileDialogSpec& spec)
+QFileDialog& FileDialogs::Get(const FileDialogSpec& kind)
 {
     const auto made = std::find_if(made_.begin(), made_.end(),
-                                   [&](const auto& entry) { return entry.first == &spec; });
+                                   [&](const auto& entry) { return entry.first == &kind; });
     if (made != made_.end())
         return *made->second;
     auto* dialog = new QFileDialog(&parent_);
-    dialog->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.title)
-        dialog->setWindowTitle(QString::fromUtf16(spec.title));
+    dialog->setObjectName(QString::fromLatin1(kind.name));
+    if (kind.title)
+        dialog->setWindowTitle(QString::fromUtf16(kind.title));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(spec.mode);
+    dialog->setAcceptMode(kind.mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QString::fromLatin1(spec.suffix));
-    dialog->setNameFilter(QString::fromUtf16(spec.caption) + QStringLiteral(" (") +
-                          QString::fromLatin1(spec.pattern) + u')');
+    dialog->setDefaultSuffix(QString::fromLatin1(kind.suffix));
+    dialog->setNameFilter(QString::fromUtf16(kind.caption) + QStringLiteral(" (") +
+                          QString::fromLatin1(kind.pattern) + u')');
     // Accepting a name picked from the completion list makes the completer
     // open its list again as the dialog closes; left alone it would float over
     // the main window and swallow the next click.
@@ -41,7 +41,7 @@ QFileDialog& FileDialogs::Get(const FileDialogSpec& spec)
         for (const QCompleter* completer : dialog->findChildren<QCompleter*>())
             completer->popup()->hide();
     });
-    made_.emplace_back(&spec, dialog);
+    made_.emplace_back(&kind, dialog);
     return *dialog;
 }
 

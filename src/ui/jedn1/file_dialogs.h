@@ -30,7 +30,7 @@ class FileDialogs {
 public:
     explicit FileDialogs(QWidget& parent) : parent_(parent) {}
 
-    QFileDialog& Get(const FileDialogSpec& spec);
+    QFileDialog& Get(const FileDialogSpec& kind);
 
 private:
     QWidget& parent_;
