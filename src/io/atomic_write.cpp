@@ -1,5 +1,7 @@
 #include "atomic_write.h"
 
+#include "file_names.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -107,11 +109,9 @@ Failure WriteAtomically(const QString& path, QByteArrayView bytes)
             target = real.get();
     }
 
-    // The folder and the name as the path gives them: the system, not this
-    // code, decides what "dir/missing/../x" means.
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.first(slash);
-    const QByteArray name = target.sliced(slash + 1);
+    // The folder and the name as the path gives them.
+    const QByteArray folder = FolderAsWritten(target);
+    const QByteArray name = target.sliced(target.lastIndexOf('/') + 1);
     if (name.isEmpty())
         return FileErrorText(EISDIR, path);
 

@@ -1,5 +1,7 @@
 #include "errors.h"
 
+#include "file_names.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -15,9 +17,7 @@ namespace {
 // system cannot pass through "missing".
 bool FolderExists(const QString& path)
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    const qsizetype slash = bytes.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.first(slash);
+    const QByteArray folder = FolderAsWritten(QFile::encodeName(path));
     struct ::stat status {};
     return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }

@@ -19,4 +19,10 @@ QString ProposedFileName(const Sheet& sheet, QStringView extension)
     return SafeFileName(std::move(name));
 }
 
+QByteArray FolderAsWritten(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.first(slash);
+}
+
 } // namespace zelmor

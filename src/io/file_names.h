@@ -2,6 +2,7 @@
 
 #include "sheet.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -16,5 +17,10 @@ QString SafeFileName(QString name);
 // The name, "-", the race and the extension (without its dot), made safe: what
 // the save dialogs propose. The sheet keeps its texts as they are.
 QString ProposedFileName(const Sheet& sheet, QStringView extension);
+
+// The folder of a file's path in the system's encoding, as the path writes it
+// ("." for a bare name): nothing is resolved on paper, so the system decides
+// what "dir/missing/../x" means.
+QByteArray FolderAsWritten(const QByteArray& path);
 
 } // namespace zelmor

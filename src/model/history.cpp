@@ -13,10 +13,16 @@ std::shared_ptr<const AdditionalInfo> History::Share(const AdditionalInfo& info)
     return std::make_shared<const AdditionalInfo>(info);
 }
 
-void History::Restore(const Snapshot& snapshot, Sheet& sheet, AdditionalInfo& info)
+template <typename From, typename To>
+bool History::Step(From& from, To& to, Sheet& sheet, AdditionalInfo& info)
 {
-    sheet = snapshot.sheet;
-    info = *snapshot.info;
+    if (from.empty())
+        return false;
+    to.push_back({sheet, Share(info)});
+    sheet = from.back().sheet;
+    info = *from.back().info;
+    from.pop_back();
+    return true;
 }
 
 void History::Record(const Sheet& sheet, const AdditionalInfo& info)
@@ -29,25 +35,9 @@ void History::Record(const Sheet& sheet, const AdditionalInfo& info)
         undo_.pop_front();
 }
 
-bool History::Undo(Sheet& sheet, AdditionalInfo& info)
-{
-    if (undo_.empty())
-        return false;
-    redo_.push_back({sheet, Share(info)});
-    Restore(undo_.back(), sheet, info);
-    undo_.pop_back();
-    return true;
-}
+bool History::Undo(Sheet& sheet, AdditionalInfo& info) { return Step(undo_, redo_, sheet, info); }
 
-bool History::Redo(Sheet& sheet, AdditionalInfo& info)
-{
-    if (redo_.empty())
-        return false;
-    undo_.push_back({sheet, Share(info)});
-    Restore(redo_.back(), sheet, info);
-    redo_.pop_back();
-    return true;
-}
+bool History::Redo(Sheet& sheet, AdditionalInfo& info) { return Step(redo_, undo_, sheet, info); }
 
 size_t History::NotesCopies() const
 {

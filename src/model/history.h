@@ -46,7 +46,10 @@ private:
 
     // The notes as a shared value: the neighbour's when equal.
     std::shared_ptr<const AdditionalInfo> Share(const AdditionalInfo& info) const;
-    static void Restore(const Snapshot& snapshot, Sheet& sheet, AdditionalInfo& info);
+    // Keeps the character as it stands on `to` and puts the last snapshot of
+    // `from` in its place; false, and nothing changed, when `from` is empty.
+    template <typename From, typename To>
+    bool Step(From& from, To& to, Sheet& sheet, AdditionalInfo& info);
 
     size_t depth_;
     std::deque<Snapshot> undo_;

@@ -6,9 +6,6 @@
 
 #include <optional>
 
-#include <string>
-#include <vector>
-
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;

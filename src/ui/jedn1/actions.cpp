@@ -115,11 +115,10 @@ void Ttarvin1::GzapiszClick()
     const std::optional<QString> path = ChooseFile(DZapisz(), ReportProposedName(sheet_));
     if (!path)
         return;
-    const ReportDateTime now = LocalDateTime();
-    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
-    if (report.Error)
-        return ReportError(*report.Error);
-    if (const Failure failure = AppendReport(*path, report.Lines))
+    const std::optional<std::vector<std::string>> report = ReportNow();
+    if (!report)
+        return;
+    if (const Failure failure = AppendReport(*path, *report))
         return ReportError(*failure);
     ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
 }
@@ -130,11 +129,10 @@ void Ttarvin1::GDrukujClick()
         return ReportError(*failure);
     if (Exec(DDrukuj()) != QDialog::Accepted)
         return;
-    const ReportDateTime now = LocalDateTime();
-    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
-    if (report.Error)
-        return ReportError(*report.Error);
-    if (const Failure failure = PrintReport(*printer_, report.Lines))
+    const std::optional<std::vector<std::string>> report = ReportNow();
+    if (!report)
+        return;
+    if (const Failure failure = PrintReport(*printer_, *report))
         ReportError(*failure);
 }
 
@@ -142,10 +140,9 @@ void Ttarvin1::GPdfClick()
 {
     // The counter boxes are read first, as the report reads them: a box that
     // holds no integer stops here, before a file is chosen.
-    const ReportDateTime now = LocalDateTime();
-    const ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
-    if (report.Error)
-        return ReportError(*report.Error);
+    const std::optional<std::vector<std::string>> report = ReportNow();
+    if (!report)
+        return;
     const std::optional<QString> path = ChooseFile(DPdf(), ProposedFileName(sheet_, u"pdf"));
     if (!path)
         return;
@@ -153,10 +150,21 @@ void Ttarvin1::GPdfClick()
         PaintSheetPage(*view_, painter, area);
     };
     const CharacterPdf::Document document{QString::fromStdString(sheet_.Eimie), CharacterPdf::ProgramCreator(),
-                                          {{page, report.Lines}}};
+                                          {{page, *report}}};
     if (const Failure failure = CharacterPdf::Save(*path, document))
         return ReportError(*failure);
     ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
+}
+
+std::optional<std::vector<std::string>> Ttarvin1::ReportNow()
+{
+    const ReportDateTime now = LocalDateTime();
+    ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    if (report.Error) {
+        ReportError(*report.Error);
+        return std::nullopt;
+    }
+    return std::move(report.Lines);
 }
 
 void Ttarvin1::ReportError(const QString& text)

@@ -18,6 +18,23 @@ QPixmap Blank(QSize size)
     return pixmap;
 }
 
+// A white sheet from left to right on the glyphs' 16-unit grid, its top right
+// corner folded down by fold units.
+void FoldedPage(QPainter& p, int left, int right, int fold)
+{
+    QPainterPath page;
+    page.moveTo(left, 1);
+    page.lineTo(right - fold, 1);
+    page.lineTo(right, 1 + fold);
+    page.lineTo(right, 15);
+    page.lineTo(left, 15);
+    page.closeSubpath();
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.drawPolyline(QPolygon({{right - fold, 1}, {right - fold, 1 + fold}, {right, 1 + fold}}));
+}
+
 } // namespace
 
 QSize GlyphSize(qreal scale)
@@ -78,17 +95,7 @@ QPixmap PdfGlyph(qreal scale)
     QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
     p.scale(scale, scale);
-    QPainterPath page;             // a sheet with a folded corner
-    page.moveTo(2, 1);
-    page.lineTo(10, 1);
-    page.lineTo(14, 5);
-    page.lineTo(14, 15);
-    page.lineTo(2, 15);
-    page.closeSubpath();
-    p.setPen(QColor(0x30, 0x30, 0x30));
-    p.setBrush(Qt::white);
-    p.drawPath(page);
-    p.drawPolyline(QPolygon({{10, 1}, {10, 5}, {14, 5}}));
+    FoldedPage(p, 2, 14, 4);
     p.setPen(QColor(0x80, 0x80, 0x80)); // lines of text
     p.drawLine(4, 4, 8, 4);
     p.drawLine(4, 13, 12, 13);
@@ -107,17 +114,7 @@ QPixmap NewPageGlyph(qreal scale)
     QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
     p.scale(scale, scale);
-    QPainterPath page;             // a sheet with a folded corner
-    page.moveTo(3, 1);
-    page.lineTo(10, 1);
-    page.lineTo(13, 4);
-    page.lineTo(13, 15);
-    page.lineTo(3, 15);
-    page.closeSubpath();
-    p.setPen(QColor(0x30, 0x30, 0x30));
-    p.setBrush(Qt::white);
-    p.drawPath(page);
-    p.drawPolyline(QPolygon({{10, 1}, {10, 4}, {13, 4}}));
+    FoldedPage(p, 3, 13, 3);
     p.setPen(QColor(0xd0, 0xa0, 0x00)); // a spark: the page is new
     p.drawLine(1, 8, 5, 8);
     p.drawLine(3, 6, 3, 10);

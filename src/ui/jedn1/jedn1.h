@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 class QDialog;
 class QPrintDialog;
@@ -113,6 +114,9 @@ private:
     // The restored size that shows the whole sheet, as far as the screen allows.
     void FitToSheet();
     void ReportError(const QString& text);
+    // The report of the character as it stands now, or nothing once a counter
+    // box that holds no integer has been reported as the error.
+    std::optional<std::vector<std::string>> ReportNow();
     // A message box with the program's title, run through Exec.
     void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);
     // The chosen path of a confirmed file dialog, or nothing when cancelled.
