@@ -1,7 +1,7 @@
 #include "batch.h"
 
+#include "batch_files.h"
 #include "character_file.h"
-#include "file_faults.h"
 #include "pdf_tools.h"
 #include "report_example.h"
 
@@ -20,30 +20,15 @@ namespace {
 
 const ReportDateTime kNow{test::kExampleDate, test::kExampleTime};
 
-// Two characters that go out and two files that do not: one that is not a
-// character file, one whose counter box stops the report.
-class BatchTest : public testing::Test {
+// Beside the shared files, one whose counter box stops the report.
+class BatchTest : public test::BatchFilesTest {
 protected:
     BatchTest()
     {
         batch.Now = [] { return kNow; };
-        anonim = Put(QStringLiteral("anonim.tmr"), test::ExampleSheet());
-        Sheet elf = test::ExampleSheet();
-        elf.Eimie = "Łucja";
-        elf.ERasa = "Elf";
-        lucja = Put(QStringLiteral(u"łucja.tmr"), elf);
-        damaged = dir.filePath(QStringLiteral("zly.tmr"));
-        test::PutFile(damaged, "to nie jest plik postaci\r\n");
         Sheet notANumber = test::ExampleSheet();
         notANumber.EUmiejetnosci.Text = "dużo";
         unreportable = Put(QStringLiteral("liczba.tmr"), notANumber);
-    }
-
-    QString Put(const QString& name, const Sheet& sheet)
-    {
-        const QString path = dir.filePath(name);
-        test::PutFile(path, CharacterFile::Write(sheet, test::ExampleInfo()));
-        return path;
     }
 
     // The report of a file as the window makes it after loading it (the load
@@ -87,10 +72,9 @@ protected:
         return [name](QPainter& painter, const QRectF& area) { painter.drawText(area, Qt::AlignCenter, name); };
     }
 
-    QTemporaryDir dir;
     std::ostringstream out, err;
     Batch batch{err};
-    QString anonim, lucja, damaged, unreportable;
+    QString unreportable;
 };
 
 TEST_F(BatchTest, ReportsOneAfterAnotherInUtf8)

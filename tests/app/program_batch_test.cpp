@@ -1,7 +1,7 @@
 // The program itself on the command line, started with no display at all:
 // two characters and a damaged file, through --raport and --pdf.
+#include "batch_files.h"
 #include "character_file.h"
-#include "file_faults.h"
 #include "pdf_tools.h"
 #include "report.h"
 #include "report_example.h"
@@ -20,26 +20,8 @@ struct Outcome {
     QByteArray out, err;
 };
 
-class ProgramBatchTest : public testing::Test {
+class ProgramBatchTest : public test::BatchFilesTest {
 protected:
-    ProgramBatchTest()
-    {
-        anonim = Put(QStringLiteral("anonim.tmr"), test::ExampleSheet());
-        Sheet elf = test::ExampleSheet();
-        elf.Eimie = "Łucja";
-        elf.ERasa = "Elf";
-        lucja = Put(QStringLiteral(u"łucja.tmr"), elf);
-        damaged = dir.filePath(QStringLiteral("zly.tmr"));
-        test::PutFile(damaged, "to nie jest plik postaci\r\n");
-    }
-
-    QString Put(const QString& name, const Sheet& sheet)
-    {
-        const QString path = dir.filePath(name);
-        test::PutFile(path, CharacterFile::Write(sheet, test::ExampleInfo()));
-        return path;
-    }
-
     // No X server and no Wayland; the platform a desktop session would ask
     // for (xcb), which cannot start here: the program must choose its own.
     Outcome Start(const QStringList& arguments)
@@ -91,9 +73,6 @@ protected:
         return QStringLiteral("zly.tmr: ") + CharacterFile::Load(damaged, sheet, info).value_or(QString()) +
                QStringLiteral(".\n");
     }
-
-    QTemporaryDir dir;
-    QString anonim, lucja, damaged;
 };
 
 TEST_F(ProgramBatchTest, RaportWritesEveryGoodFileAndNamesTheDamagedOne)
