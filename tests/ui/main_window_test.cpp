@@ -5,6 +5,7 @@
 #include "race.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -41,7 +42,6 @@ TEST_F(MainWindow, StartsWithTheFreshSheetAndTheSmallWindowsHidden)
         auto* updown = Find<UpDown>(info.Name);
         ASSERT_NE(updown->buddy(), nullptr) << info.Name;
         EXPECT_EQ(updown->buddy()->text(), QString::number((fresh.*info.Member).Position)) << info.Name;
-        EXPECT_TRUE(updown->buddy()->isReadOnly()) << info.Name;
     }
     EXPECT_EQ(Text("TKondycja"), u"1");
     EXPECT_EQ(Text("EPunkty"), u"35");
@@ -90,10 +90,14 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         {"Label62", u"Zdr/Poob/Pok/Umier"}, {"Label55", u"Imię:"}, {"Label50", u"[km]"},
     };
     for (const auto& [name, caption] : captions)
-        EXPECT_EQ(Find<QLabel>(name)->text(), QString::fromUtf16(caption)) << name;
+        EXPECT_EQ(Caption(name).text, QString::fromUtf16(caption)) << name;
     for (const char* bold : {"LKondycja", "Lintelekt", "Label29", "Label63", "Label60", "Label44"})
-        EXPECT_TRUE(Find<QLabel>(bold)->font().bold()) << bold;
-    EXPECT_FALSE(Find<QLabel>("LPlywanie")->font().bold());
+        EXPECT_TRUE(Caption(bold).font.bold()) << bold;
+    EXPECT_FALSE(Caption("LPlywanie").font.bold());
+    // The drawn captions' names are the layout's, apart from every control's.
+    for (const SheetView::DrawnCaption& caption : w.tarvin1->view().Captions())
+        EXPECT_TRUE(names.insert(QString::fromLatin1(caption.name)).second) << caption.name;
+    EXPECT_EQ(w.tarvin1->view().Captions().size(), 110u);
     EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
     EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
     EXPECT_TRUE(Find<QPushButton>("GDrukuj")->text().isEmpty());
@@ -124,9 +128,9 @@ TEST_F(MainWindow, BoxesLookTheSameOnScreenAndAsVectors)
 }
 
 // The sheet is a fixed pixel grid, scaled as a whole by the zoom: at every
-// step no two controls may share a pixel, every caption must be wide enough
-// for its text, and all of it fits the grid. The first row's reset shows the
-// innate-pool labels too.
+// step no two controls or drawn captions may share a pixel, every label must
+// be wide enough for its text, and all of it fits the grid. The first row's
+// reset shows the innate-pool labels too.
 class ZoomStep : public ProgramTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
@@ -138,23 +142,28 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
     ClickButton("BitBtn1");
     w.tarvin1->SetZoom(GetParam());
     ASSERT_FALSE(Find("LPunc")->isHidden());
-    std::vector<QWidget*> controls;
-    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && !child->isHidden())
-            controls.push_back(child);
-    ASSERT_GT(controls.size(), 300u);
-    const QRect grid = ScaledRect({0, 0, 790, 550}, GetParam() / 100.0);
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const QRect a = controls[i]->geometry();
-        EXPECT_TRUE(grid.contains(a)) << controls[i]->objectName().toStdString();
-        for (size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(a.intersects(controls[j]->geometry()))
-                << controls[i]->objectName().toStdString() << " / "
-                << controls[j]->objectName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(controls[i])) {
+    std::vector<std::pair<QRect, std::string>> taken;
+    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden())
+            continue;
+        taken.emplace_back(child->geometry(), child->objectName().toStdString());
+        if (auto* label = qobject_cast<QLabel*>(child)) {
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
                 << label->objectName().toStdString();
         }
+    }
+    ASSERT_GT(taken.size(), 240u);
+    for (const SheetView::DrawnCaption& caption : w.tarvin1->view().Captions()) {
+        // A caption covers its text at the zoom's font size.
+        EXPECT_GE(caption.rect.width(), QFontMetrics(caption.font).horizontalAdvance(caption.text)) << caption.name;
+        taken.emplace_back(caption.rect, caption.name);
+    }
+    const QRect grid = ScaledRect({0, 0, 790, 550}, GetParam() / 100.0);
+    for (size_t i = 0; i < taken.size(); ++i) {
+        const auto& [a, name] = taken[i];
+        EXPECT_TRUE(grid.contains(a)) << name;
+        for (size_t j = i + 1; j < taken.size(); ++j)
+            EXPECT_FALSE(a.intersects(taken[j].first)) << name << " / " << taken[j].second;
     }
 }
 
@@ -244,7 +253,7 @@ TEST_P(KeyboardStep, StepsWithoutTheReleaseRule)
     const QString pw = Text("EPW");
     const QString zyw = Text("EZyw");
     for (int i = 0; i < c.presses; ++i)
-        QTest::keyClick(Find<QLineEdit>("TKondycja"), static_cast<Qt::Key>(c.key));
+        QTest::keyClick(Find<ValueBox>("TKondycja"), static_cast<Qt::Key>(c.key));
     EXPECT_EQ(Text("TKondycja"), QString::fromUtf16(c.level));
     EXPECT_EQ(Text("EPozostalo"), QString::fromUtf16(c.pozostalo));
     EXPECT_EQ(Text("EPW"), pw);
@@ -270,9 +279,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Qt::Key_Up, 5, u"4", u"17"}),
     [](const auto& info) { return "Up" + std::to_string(info.param.presses); });
 
+// A value box takes the focus for the arrow keys, but no typing, deleting or
+// pasting changes the level; the copy keys give it out.
+TEST_F(MainWindow, AValueBoxTakesNoTypingAndCopiesItsLevel)
+{
+    auto* box = Find<ValueBox>("TKondycja");
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    QGuiApplication::clipboard()->setText(u"4"_s);
+    Type(box, u"3"_s);
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Delete),
+                                       Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X})
+        QTest::keyClick(box, keys.key(), keys.keyboardModifiers());
+    EXPECT_EQ(box->text(), u"1");
+    EXPECT_EQ(w.tarvin1->sheet(), Sheet());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
+}
+
 TEST_F(MainWindow, KeyDownStepsDownAndStopsAtTheMinimum)
 {
-    auto* box = Find<QLineEdit>("TKondycja");
+    auto* box = Find<ValueBox>("TKondycja");
     QTest::keyClick(box, Qt::Key_Up);
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);

@@ -2,6 +2,7 @@
 
 #include "jedn1/sheet_view.h"
 #include "jedn1/updown.h"
+#include "jedn1/value_box.h"
 #include "windows.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,24 @@ protected:
         return found;
     }
 
-    QString Text(const char* box) const { return Find<QLineEdit>(box)->text(); }
+    // The text of an edit box or of a spinner's value box.
+    QString Text(const char* box) const
+    {
+        QWidget* found = Find(box);
+        if (auto* value = qobject_cast<ValueBox*>(found))
+            return value->text();
+        return qobject_cast<QLineEdit*>(found)->text();
+    }
+
+    // A caption the sheet view draws, by its name in the layout.
+    SheetView::DrawnCaption Caption(const char* name) const
+    {
+        for (SheetView::DrawnCaption& caption : w.tarvin1->view().Captions())
+            if (qstrcmp(caption.name, name) == 0)
+                return caption;
+        ADD_FAILURE() << "no caption " << name;
+        return {name, {}, {}, {}};
+    }
 
     // One mouse press on an arrow and its release, the way a user clicks.
     void Click(const char* spinner, Direction direction, int times = 1) const

@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                    t.Press("SWalkabronia", Direction::Up);
                    QTest::qWait(UpDown::kRepeatDelayMs + 2 * UpDown::kRepeatIntervalMs);
                    t.Release("SWalkabronia", Direction::Up);
-                   EXPECT_GE(t.Find<QLineEdit>("TWalkabronia")->text().toInt(), 3);
+                   EXPECT_GE(t.Find<ValueBox>("TWalkabronia")->text().toInt(), 3);
                }},
         Action{"KeyStep",
-               [](UndoAction& t) { QTest::keyClick(t.Find<QLineEdit>("TKondycja"), Qt::Key_Up); }},
+               [](UndoAction& t) { QTest::keyClick(t.Find<ValueBox>("TKondycja"), Qt::Key_Up); }},
         Action{"TypedName",
                [](UndoAction& t) {
                    auto* name = t.Find<QLineEdit>("Eimie");
@@ -181,7 +181,7 @@ TEST_F(Undo, ANewActionAfterUndoDropsTheRedoSteps)
 
 TEST_F(Undo, TheThousandAndFirstStepForgetsTheOldest)
 {
-    auto* pool = Find<QLineEdit>("EPunkty");
+    auto* pool = Find<ValueBox>("EPunkty");
     for (int i = 0; i < 1001; ++i)
         QTest::keyClick(pool, i % 2 ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(w.tarvin1->history().UndoSteps(), 1000u);

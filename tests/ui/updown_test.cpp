@@ -1,7 +1,7 @@
 #include "jedn1/updown.h"
+#include "jedn1/value_box.h"
 
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
 #include <QTest>
@@ -17,7 +17,7 @@ namespace {
 // An up-down control with its value box, recording what it reports.
 struct Recorder {
     QWidget parent;
-    QLineEdit* box = new QLineEdit(&parent);
+    ValueBox* box = new ValueBox(&parent);
     UpDown* updown = new UpDown(&parent);
     std::vector<std::string> events;
 

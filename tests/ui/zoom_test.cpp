@@ -19,11 +19,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The names of every control one layout row makes.
+// The names of every control one layout row makes; the view draws the
+// captions itself.
 std::vector<const char*> Names(const SheetPlace& p)
 {
+    using Kind = SheetPlace::Kind;
+    if (p.kind == Kind::Caption || p.kind == Kind::Right)
+        return {};
     std::vector<const char*> names;
-    for (const char* name : {p.name, p.box, p.label, p.label2})
+    for (const char* name : {p.name, p.box, p.kind == Kind::Slot ? p.label : nullptr})
         if (name)
             names.push_back(name);
     return names;
@@ -37,7 +41,7 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
     for (const SheetPlace& p : SheetLayout())
         for (const char* name : Names(p))
             at100[name] = Find(name)->geometry();
-    ASSERT_GT(at100.size(), 300u);
+    ASSERT_GT(at100.size(), 240u);
 
     w.tarvin1->SetZoom(200);
     EXPECT_EQ(w.tarvin1->Zoom(), 200);
@@ -54,9 +58,9 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
 TEST_F(Zoom, TextAndGlyphsAreDrawnAtTheNewSize)
 {
     w.tarvin1->SetZoom(250);
-    EXPECT_DOUBLE_EQ(Find<QLabel>("LPlywanie")->font().pointSizeF(), 20.0);
-    EXPECT_DOUBLE_EQ(Find<QLabel>("LKondycja")->font().pointSizeF(), 20.0);
-    EXPECT_TRUE(Find<QLabel>("LKondycja")->font().bold());
+    EXPECT_DOUBLE_EQ(Caption("LPlywanie").font.pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(Caption("LKondycja").font.pointSizeF(), 20.0);
+    EXPECT_TRUE(Caption("LKondycja").font.bold());
     EXPECT_DOUBLE_EQ(Find<QLineEdit>("Eimie")->font().pointSizeF(), 20.0);
     for (const char* glyph : {"GDrukuj", "Gzapisz", "BitBtn1"}) {
         auto* button = Find<QAbstractButton>(glyph);
@@ -174,7 +178,7 @@ TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
         }
     }
     qApp->removeEventFilter(&watch);
-    EXPECT_GT(reached, 300);
+    EXPECT_GT(reached, 240);
 }
 
 TEST_F(Zoom, TheRestoredWindowShowsTheWholeSheetWhereTheScreenAllows)

@@ -2,6 +2,8 @@
 
 #include <QPaintEngine>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <charconv>
@@ -44,6 +46,16 @@ void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::init
         QPixmapCache::insert(found, look);
     }
     p.drawPixmap(rect.topLeft(), look);
+}
+
+void PaintBoxPanel(QPainter& p, const QStyleOptionFrame& frame, const QStyle& style, const QWidget* widget)
+{
+    PaintSharedLook(p, frame.rect, "zelmor-box", {frame.state.toInt(), frame.lineWidth, frame.palette.cacheKey()},
+                    [&](QPainter& painter, const QRect& rect) {
+                        QStyleOptionFrame at(frame);
+                        at.rect = rect;
+                        style.drawPrimitive(QStyle::PE_PanelLineEdit, &at, &painter, widget);
+                    });
 }
 
 } // namespace zelmor

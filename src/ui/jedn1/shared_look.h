@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+class QStyle;
+class QStyleOptionFrame;
+class QWidget;
+
 #include <functional>
 #include <initializer_list>
 
@@ -15,5 +19,9 @@ namespace zelmor {
 // the look into the rectangle it is given.
 void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::initializer_list<qint64> key,
                      const std::function<void(QPainter&, const QRect&)>& draw);
+
+// The panel of an edit box as the style draws it, shared as above: the 233
+// boxes of the sheet come in a few sizes and states.
+void PaintBoxPanel(QPainter& p, const QStyleOptionFrame& frame, const QStyle& style, const QWidget* widget);
 
 } // namespace zelmor

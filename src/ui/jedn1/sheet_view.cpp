@@ -5,10 +5,12 @@
 #include "jedn1/glyphs.h"
 #include "jedn1/shared_look.h"
 #include "jedn1/updown.h"
+#include "jedn1/value_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -36,8 +40,8 @@ QSize GridSize(const QString& text, bool bold)
 }
 
 // The boxes' style: the application's own, but on screen each look of a
-// box's panel is drawn once and copied, as the 139 boxes share a few sizes
-// (the style's rounded, shaded frame cost a twentieth of the start-up).
+// box's panel is drawn once and copied, as the boxes share a few sizes (the
+// style's rounded, shaded frame cost a twentieth of the start-up).
 class BoxStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -50,13 +54,7 @@ public:
             QProxyStyle::drawPrimitive(element, option, p, widget);
             return;
         }
-        PaintSharedLook(*p, frame->rect, "zelmor-box",
-                        {frame->state.toInt(), frame->lineWidth, frame->palette.cacheKey()},
-                        [&](QPainter& painter, const QRect& rect) {
-                            QStyleOptionFrame at(*frame);
-                            at.rect = rect;
-                            QProxyStyle::drawPrimitive(element, &at, &painter, widget);
-                        });
+        PaintBoxPanel(*p, *frame, *baseStyle(), widget);
     }
 };
 
@@ -77,13 +75,69 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
     Lay();
 }
 
-QLabel* SheetView::AddLabel(const char* name, const char16_t* text, bool bold)
+QLabel* SheetView::AddLabel(const char* name)
 {
-    auto* label = new QLabel(Text(text), this);
+    auto* label = new QLabel(this);
     label->setObjectName(Name(name));
-    if (bold)
-        label->setFont(SheetFont(true));
     return label;
+}
+
+void SheetView::AddCaptions(const SheetPlace& p)
+{
+    const int line = captionFonts_[p.bold].lineHeight100;
+    const auto add = [&](const char* name, const char16_t* text, QRect band, Qt::Alignment align) {
+        captions_.push_back({name, text, p.bold, band, align});
+    };
+    switch (p.kind) {
+    case Kind::Row: {
+        if (!p.label)
+            return;
+        // The caption ends just left of the box; a second line goes below.
+        const int right = p.rect.x() - 3;
+        if (!p.label2) {
+            add(p.label, p.text, {0, p.rect.y(), right, p.rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
+            return;
+        }
+        add(p.label, p.text, {0, p.rect.y() - 1, right, line}, Qt::AlignRight | Qt::AlignTop);
+        add(p.label2, p.text2, {0, p.rect.y() - 1 + line, right, line}, Qt::AlignRight | Qt::AlignTop);
+        return;
+    }
+    case Kind::Caption:
+        add(p.name, p.text, {p.rect.x(), p.rect.y(), kSheetSize.width() - p.rect.x(), line},
+            Qt::AlignLeft | Qt::AlignTop);
+        return;
+    case Kind::Right:
+        add(p.name, p.text, {0, p.rect.y(), p.rect.x(), p.rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    default:
+        Q_ASSERT(false);
+    }
+}
+
+QRect SheetView::LayOut(const Caption& caption, QTextLayout& layout) const
+{
+    const CaptionFont& font = captionFonts_[caption.bold];
+    layout.setFont(font.font);
+    layout.setText(QString::fromUtf16(caption.text));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // A line of a two-line caption keeps to its band, which the zoom scales:
+    // the font's own line height may round a pixel taller.
+    const QRect band = ScaledRect(caption.band, Scale());
+    const QSize size(qCeil(line.naturalTextWidth()), std::min(font.lineHeight, band.height()));
+    return QStyle::alignedRect(Qt::LeftToRight, caption.align, size, band);
+}
+
+std::vector<SheetView::DrawnCaption> SheetView::Captions() const
+{
+    std::vector<DrawnCaption> drawn;
+    for (const Caption& caption : captions_) {
+        QTextLayout layout;
+        const QRect rect = LayOut(caption, layout);
+        drawn.push_back({caption.name, layout.text(), layout.font(), rect});
+    }
+    return drawn;
 }
 
 QLineEdit* SheetView::AddBox(const char* name, bool readOnly)
@@ -95,10 +149,10 @@ QLineEdit* SheetView::AddBox(const char* name, bool readOnly)
     return box;
 }
 
-UpDown* SheetView::AddSpinner(const char* name, QLineEdit* box)
+UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
 {
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
+    auto* box = new ValueBox(this);
+    box->setObjectName(Name(boxName));
     const Sheet::SpinnerInfo* info = Sheet::Find(name);
     Q_ASSERT(info);
     auto* updown = new UpDown(this);
@@ -126,22 +180,15 @@ void SheetView::AddText(TextMember member, QLineEdit* box, bool typed)
 
 void SheetView::Build()
 {
+    for (const bool bold : {false, true})
+        captionFonts_[bold].lineHeight100 = QFontMetrics(SheetFont(bold)).height();
     placed_.reserve(SheetLayout().size());
     for (const SheetPlace& p : SheetLayout()) {
         Placed made{.place = &p};
         switch (p.kind) {
         case Kind::Row:
-            made.box = AddBox(p.box, true);
-            made.box->setMaxLength(p.rect.width() > kBoxWidth ? 2 : 1);
-            made.control = AddSpinner(p.name, made.box);
-            if (p.label) {
-                made.label = AddLabel(p.label, p.text, p.bold);
-                made.size = GridSize(made.label->text(), p.bold);
-            }
-            if (p.label2) {
-                made.label2 = AddLabel(p.label2, p.text2, p.bold);
-                made.size2 = GridSize(made.label2->text(), p.bold);
-            }
+            made.control = AddSpinner(p.name, p.box);
+            AddCaptions(p);
             break;
         case Kind::Slot: {
             QLineEdit* name = AddBox(p.label, false);
@@ -150,16 +197,13 @@ void SheetView::Build()
             for (const Sheet::SlotInfo& slot : Sheet::Slots())
                 if (slot.Level == info->Member)
                     AddText(slot.Name, name, true);
-            made.box = AddBox(p.box, true);
-            made.box->setMaxLength(1);
-            made.control = AddSpinner(p.name, made.box);
+            made.control = AddSpinner(p.name, p.box);
             break;
         }
         case Kind::Caption:
         case Kind::Right:
-            made.control = AddLabel(p.name, p.text, p.bold);
-            made.size = GridSize(Text(p.text), p.bold);
-            break;
+            AddCaptions(p);
+            continue;
         case Kind::Edit:
         case Kind::Box: {
             QLineEdit* box = AddBox(p.name, p.kind == Kind::Box);
@@ -174,7 +218,7 @@ void SheetView::Build()
             break;
         }
         case Kind::Flag: {
-            QLabel* label = AddLabel(p.name, nullptr, false);
+            QLabel* label = AddLabel(p.name);
             labels_.push_back({p.flag, label, p.rect.topLeft()});
             made.control = label;
             break;
@@ -224,45 +268,23 @@ void SheetView::Lay()
     const qreal scale = Scale();
     const auto place = [scale](QWidget* widget, QRect grid) { widget->setGeometry(ScaledRect(grid, scale)); };
     setFont(SheetFont(false, scale));
+    for (const bool bold : {false, true}) {
+        captionFonts_[bold].font = SheetFont(bold, scale);
+        captionFonts_[bold].lineHeight = QFontMetrics(captionFonts_[bold].font).height();
+    }
     for (const Placed& made : placed_) {
         const SheetPlace& p = *made.place;
-        for (QLabel* label : {made.label, made.label2})
-            if (label && p.bold)
-                label->setFont(SheetFont(true, scale));
         switch (p.kind) {
-        case Kind::Row: {
-            place(made.box, p.BoxRect());
-            place(made.control, p.SpinnerRect());
-            if (!made.label)
-                break;
-            // The caption ends just left of the box; a second line goes below.
-            const int right = p.rect.x() - 3;
-            if (!made.label2) {
-                place(made.label, {QPoint(right - made.size.width(),
-                                          p.rect.y() + (p.rect.height() - made.size.height()) / 2),
-                                   made.size});
-                break;
-            }
-            const QPoint first(right - made.size.width(), p.rect.y() - 1);
-            place(made.label, {first, made.size});
-            place(made.label2, {QPoint(right - made.size2.width(), first.y() + made.size.height()), made.size2});
-            break;
-        }
+        case Kind::Row:
         case Kind::Slot:
-            place(made.name, p.rect);
-            place(made.box, p.BoxRect());
+            if (made.name)
+                place(made.name, p.rect);
+            place(static_cast<UpDown*>(made.control)->buddy(), p.BoxRect());
             place(made.control, p.SpinnerRect());
             break;
         case Kind::Caption:
-            made.control->setFont(SheetFont(p.bold, scale));
-            place(made.control, {p.rect.topLeft(), made.size});
-            break;
         case Kind::Right:
-            made.control->setFont(SheetFont(p.bold, scale));
-            place(made.control, {QPoint(p.rect.x() - made.size.width(),
-                                        p.rect.y() + (p.rect.height() - made.size.height()) / 2),
-                                 made.size});
-            break;
+            break; // drawn by the view, never made
         case Kind::Flag:
             break; // placed by Show, which knows its text
         case Kind::Check: {
@@ -317,7 +339,7 @@ void SheetView::Show(const Sheet& sheet)
             box->setText(text);
     };
     for (const SpinnerControl& c : spinners_)
-        show(c.box, QString::number((sheet.*c.member).Position));
+        c.box->setText(QString::number((sheet.*c.member).Position));
     for (const TextControl& c : texts_)
         show(c.box, QString::fromStdString(sheet.*c.member));
     for (const CounterControl& c : counters_) {
@@ -351,10 +373,19 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void SheetView::paintEvent(QPaintEvent*)
+void SheetView::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const qreal scale = Scale();
+    // The captions in the repainted area, each shaped once and drawn where
+    // its layout puts it.
+    p.setPen(palette().color(QPalette::WindowText));
+    for (const Caption& caption : captions_) {
+        if (!e->rect().intersects(ScaledRect(caption.band, scale)))
+            continue;
+        QTextLayout layout;
+        layout.draw(&p, LayOut(caption, layout).topLeft());
+    }
     for (const QLine& line : SheetDividers()) {
         // A sunken bevel: a shadow line with a highlight beside it, each as
         // thick as a pixel of the grid at the zoom.

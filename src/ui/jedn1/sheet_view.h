@@ -3,6 +3,7 @@
 #include "jedn1/sheet_layout.h"
 #include "sheet.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <string>
@@ -12,10 +13,12 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QTextLayout;
 
 namespace zelmor {
 
 class UpDown;
+class ValueBox;
 
 using SpinnerMember = Spinner Sheet::*;
 using TextMember = std::string Sheet::*;
@@ -41,6 +44,17 @@ public:
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
 
+    // A fixed caption of the sheet, which the view draws itself: the name it
+    // goes by in the layout, its text and font, and the rectangle its text
+    // fills at the current zoom.
+    struct DrawnCaption {
+        const char* name;
+        QString text;
+        QFont font;
+        QRect rect;
+    };
+    std::vector<DrawnCaption> Captions() const;
+
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
@@ -64,16 +78,22 @@ private:
     struct Placed {
         const SheetPlace* place;
         QWidget* control = nullptr; // the row's own control (Row, Slot: the spinner)
-        QLineEdit* box = nullptr;   // Row, Slot: the value box
-        QLabel* label = nullptr;    // Row: the caption
-        QLabel* label2 = nullptr;   // Row: the caption's second line
         QLineEdit* name = nullptr;  // Slot: the name edit
-        QSize size = {};            // labels, Check: the size on the 100 % grid
-        QSize size2 = {};           // Row: the second line's
+        QSize size = {};            // Check: the size on the 100 % grid
+    };
+    // A caption's place: the band of the 100 % grid its text is aligned in.
+    // The 110 captions are drawn by the view rather than made labels of their
+    // own, which took a tenth of the start-up to make, show and paint.
+    struct Caption {
+        const char* name;
+        const char16_t* text;
+        bool bold;
+        QRect band;
+        Qt::Alignment align;
     };
     struct SpinnerControl {
         SpinnerMember member;
-        QLineEdit* box;
+        ValueBox* box;
     };
     struct TextControl {
         TextMember member;
@@ -92,12 +112,16 @@ private:
     void Build();
     // Every control's geometry from its layout row.
     void Lay();
-    QLabel* AddLabel(const char* name, const char16_t* text, bool bold);
+    QLabel* AddLabel(const char* name);
     QLineEdit* AddBox(const char* name, bool readOnly);
-    UpDown* AddSpinner(const char* name, QLineEdit* box);
+    // The spinner and its value box.
+    UpDown* AddSpinner(const char* name, const char* boxName);
     void AddText(TextMember member, QLineEdit* box, bool typed);
     // A shown or hidden label at its place for its current text.
     void PlaceFlag(const LabelControl& c);
+    void AddCaptions(const SheetPlace& p);
+    // The caption's text laid out in its font at the zoom, and where it stands.
+    QRect LayOut(const Caption& caption, QTextLayout& layout) const;
 
     qreal Scale() const { return zoom_ / 100.0; }
 
@@ -108,6 +132,15 @@ private:
     std::vector<QLineEdit*> typed_;
     std::vector<CounterControl> counters_;
     std::vector<LabelControl> labels_;
+    std::vector<Caption> captions_;
+    // The captions' plain and bold font at the zoom, with their line heights
+    // there and on the 100 % grid.
+    struct CaptionFont {
+        QFont font;
+        int lineHeight = 0;
+        int lineHeight100 = 0;
+    };
+    CaptionFont captionFonts_[2];
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;
 };

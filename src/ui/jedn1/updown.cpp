@@ -1,9 +1,9 @@
 #include "updown.h"
 
 #include "jedn1/shared_look.h"
+#include "jedn1/value_box.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,7 +27,7 @@ QRect UpDown::arrowRect(Direction direction) const
                                       : QRect(0, half, width(), height() - half);
 }
 
-void UpDown::setBuddy(QLineEdit* box)
+void UpDown::setBuddy(ValueBox* box)
 {
     if (buddy_)
         buddy_->removeEventFilter(this);

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
-class QLineEdit;
-
 namespace zelmor {
+
+class ValueBox;
 
 // The up-down control: one widget drawing two arrows, bound to a read-only
 // value box. A press on an arrow steps at once and repeats while held over
@@ -24,8 +24,8 @@ public:
 
     explicit UpDown(QWidget* parent);
 
-    void setBuddy(QLineEdit* box);
-    QLineEdit* buddy() const { return buddy_; }
+    void setBuddy(ValueBox* box);
+    ValueBox* buddy() const { return buddy_; }
 
     // Where each arrow is drawn and takes presses: the upper and lower half.
     QRect arrowRect(Direction direction) const;
@@ -51,7 +51,7 @@ private:
     // The arrow drawn pressed: the held one while the mouse is over it.
     Direction Down() const { return over_ ? held_ : Direction::None; }
 
-    QLineEdit* buddy_ = nullptr;
+    ValueBox* buddy_ = nullptr;
     // The mouse button of the press in progress, whose release is reported.
     Qt::MouseButton pressed_ = Qt::NoButton;
     // The arrow the left button holds, and whether the mouse is still over it.

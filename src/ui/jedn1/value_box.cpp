@@ -1,0 +1,52 @@
+#include "value_box.h"
+
+#include "jedn1/shared_look.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace zelmor {
+
+ValueBox::ValueBox(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void ValueBox::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+void ValueBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    // The panel as a read-only line edit has it, focus frame included.
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    PaintBoxPanel(p, panel, *style(), this);
+    // A line edit's margins: two pixels at the sides, one above and below.
+    const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).adjusted(2, 1, -2, -1);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(text, Qt::AlignCenter, text_);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(text_);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace zelmor
