@@ -318,7 +318,7 @@ class CounterBoxes : public ProgramTest, public ::testing::WithParamInterface<Ov
 TEST_P(CounterBoxes, TurnRedWhileNegative)
 {
     const Overspend& c = GetParam();
-    auto* box = Find<QLineEdit>(c.box);
+    auto* box = Find<ValueBox>(c.box);
     const QColor normal = box->palette().color(QPalette::Text);
     EXPECT_NE(normal, QColor(Qt::red));
     for (const char* spinner : c.spinners)

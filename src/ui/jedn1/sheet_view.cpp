@@ -117,6 +117,7 @@ void SheetView::AddCaptions(const SheetPlace& p)
 QRect SheetView::LayOut(const Caption& caption, QTextLayout& layout) const
 {
     const CaptionFont& font = captionFonts_[caption.bold];
+    layout.setCacheEnabled(true); // the draw that follows reuses the shaping
     layout.setFont(font.font);
     layout.setText(QString::fromUtf16(caption.text));
     layout.beginLayout();
@@ -140,19 +141,17 @@ std::vector<SheetView::DrawnCaption> SheetView::Captions() const
     return drawn;
 }
 
-QLineEdit* SheetView::AddBox(const char* name, bool readOnly)
+ValueBox* SheetView::AddValueBox(const char* name, Qt::Alignment alignment)
 {
-    auto* box = new QLineEdit(this);
+    auto* box = new ValueBox(this);
     box->setObjectName(Name(name));
-    box->setStyle(&TheBoxStyle());
-    box->setReadOnly(readOnly);
+    box->setAlignment(alignment);
     return box;
 }
 
 UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
 {
-    auto* box = new ValueBox(this);
-    box->setObjectName(Name(boxName));
+    ValueBox* box = AddValueBox(boxName, Qt::AlignCenter);
     const Sheet::SpinnerInfo* info = Sheet::Find(name);
     Q_ASSERT(info);
     auto* updown = new UpDown(this);
@@ -166,16 +165,17 @@ UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
     return updown;
 }
 
-void SheetView::AddText(TextMember member, QLineEdit* box, bool typed)
+QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
 {
-    texts_.push_back({member, box});
-    if (!typed)
-        return;
+    auto* box = new QLineEdit(this);
+    box->setObjectName(Name(name));
+    box->setStyle(&TheBoxStyle());
     box->setValidator(new Cp1250Validator(box));
     box->installEventFilter(this);
-    typed_.push_back(box);
+    texts_.push_back({member, box});
     connect(box, &QLineEdit::textEdited, this,
             [this, member](const QString& text) { emit textEdited(member, text); });
+    return box;
 }
 
 void SheetView::Build()
@@ -191,12 +191,10 @@ void SheetView::Build()
             AddCaptions(p);
             break;
         case Kind::Slot: {
-            QLineEdit* name = AddBox(p.label, false);
-            made.name = name;
             const Sheet::SpinnerInfo* info = Sheet::Find(p.name);
-            for (const Sheet::SlotInfo& slot : Sheet::Slots())
-                if (slot.Level == info->Member)
-                    AddText(slot.Name, name, true);
+            const auto slot = std::ranges::find(Sheet::Slots(), info->Member, &Sheet::SlotInfo::Level);
+            Q_ASSERT(slot != Sheet::Slots().end());
+            made.name = AddEdit(p.label, slot->Name);
             made.control = AddSpinner(p.name, p.box);
             break;
         }
@@ -205,14 +203,16 @@ void SheetView::Build()
             AddCaptions(p);
             continue;
         case Kind::Edit:
+            made.control = AddEdit(p.name, p.member);
+            break;
         case Kind::Box: {
-            QLineEdit* box = AddBox(p.name, p.kind == Kind::Box);
-            AddText(p.member, box, p.kind == Kind::Edit);
+            ValueBox* box = AddValueBox(p.name, Qt::AlignLeft);
+            derived_.push_back({p.member, box});
             made.control = box;
             break;
         }
         case Kind::Counter: {
-            QLineEdit* box = AddBox(p.name, true);
+            ValueBox* box = AddValueBox(p.name, Qt::AlignLeft);
             counters_.push_back({p.counter, box});
             made.control = box;
             break;
@@ -342,9 +342,11 @@ void SheetView::Show(const Sheet& sheet)
         c.box->setText(QString::number((sheet.*c.member).Position));
     for (const TextControl& c : texts_)
         show(c.box, QString::fromStdString(sheet.*c.member));
+    for (const DerivedControl& c : derived_)
+        c.box->setText(QString::fromStdString(sheet.*c.member));
     for (const CounterControl& c : counters_) {
         const CounterBox& counter = sheet.*c.member;
-        show(c.box, QString::fromStdString(counter.Text));
+        c.box->setText(QString::fromStdString(counter.Text));
         QPalette pal = c.box->palette();
         pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
         c.box->setPalette(pal);
@@ -367,7 +369,7 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == CProfesja_)
             emit professionClicked(CProfesja_->isChecked());
-        else if (std::find(typed_.begin(), typed_.end(), watched) != typed_.end())
+        else if (std::ranges::find(texts_, watched, &TextControl::box) != texts_.end())
             emit typingEnded();
     }
     return QWidget::eventFilter(watched, event);

@@ -95,13 +95,17 @@ private:
         SpinnerMember member;
         ValueBox* box;
     };
-    struct TextControl {
+    struct TextControl { // a box the user types into
         TextMember member;
         QLineEdit* box;
     };
+    struct DerivedControl {
+        TextMember member;
+        ValueBox* box;
+    };
     struct CounterControl {
         CounterBox Sheet::*member;
-        QLineEdit* box;
+        ValueBox* box;
     };
     struct LabelControl {
         Label Sheet::*member;
@@ -113,10 +117,11 @@ private:
     // Every control's geometry from its layout row.
     void Lay();
     QLabel* AddLabel(const char* name);
-    QLineEdit* AddBox(const char* name, bool readOnly);
+    // A box the user types a member's text into.
+    QLineEdit* AddEdit(const char* name, TextMember member);
+    ValueBox* AddValueBox(const char* name, Qt::Alignment alignment);
     // The spinner and its value box.
     UpDown* AddSpinner(const char* name, const char* boxName);
-    void AddText(TextMember member, QLineEdit* box, bool typed);
     // A shown or hidden label at its place for its current text.
     void PlaceFlag(const LabelControl& c);
     void AddCaptions(const SheetPlace& p);
@@ -129,7 +134,7 @@ private:
     std::vector<Placed> placed_;
     std::vector<SpinnerControl> spinners_;
     std::vector<TextControl> texts_;
-    std::vector<QLineEdit*> typed_;
+    std::vector<DerivedControl> derived_;
     std::vector<CounterControl> counters_;
     std::vector<LabelControl> labels_;
     std::vector<Caption> captions_;

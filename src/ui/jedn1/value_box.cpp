@@ -37,7 +37,7 @@ void ValueBox::paintEvent(QPaintEvent*)
     // A line edit's margins: two pixels at the sides, one above and below.
     const QRect text = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).adjusted(2, 1, -2, -1);
     p.setPen(palette().color(QPalette::Text));
-    p.drawText(text, Qt::AlignCenter, text_);
+    p.drawText(text, alignment_ | Qt::AlignVCenter, text_);
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* e)

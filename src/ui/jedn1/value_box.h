@@ -4,11 +4,12 @@
 
 namespace zelmor {
 
-// A spinner's value box: its level as one or two digits, centred on the panel
-// of a read-only edit box. It takes the focus, where the spinner's arrow keys
-// step it, and gives its text to the copy keys; nothing can be typed into it.
-// The sheet has 94 of them, so each is a light widget rather than a line
-// edit, which costs several times as much to make and show.
+// A read-only box of the sheet: a spinner's level, a counter or a derived
+// value, drawn on the panel of a read-only edit box. It takes the focus
+// (where a spinner's arrow keys step its level) and gives its text to the
+// copy keys; nothing can be typed into it. The sheet has 116 of them, so each
+// is a light widget rather than a line edit, which costs several times as
+// much to make and show.
 class ValueBox : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -23,6 +25,7 @@ protected:
 
 private:
     QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
 } // namespace zelmor
