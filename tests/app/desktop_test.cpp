@@ -1,10 +1,14 @@
 #include "desktop.h"
+#include "jedn1/value_box.h"
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -59,6 +63,16 @@ TEST(QtTranslation, DialogButtonsSpeakPolish)
     QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Yes);
     for (const QString& text : {u"Zachowaj"_s, u"Anuluj"_s, u"Tak"_s})
         EXPECT_TRUE(Texts(box).contains(text)) << text.toStdString() << " in " << Texts(box).join(u" | "_s).toStdString();
+
+    // A value box's context menu takes the line edit's wording.
+    auto* value = w.tarvin1->findChild<ValueBox*>(u"EPW"_s);
+    ASSERT_NE(value, nullptr);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Keyboard, {}, value->mapToGlobal(QPoint()));
+    QApplication::sendEvent(value, &menuAsked);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().value(0)->text().remove(u'&'), u"Skopiuj"_s);
+    menu->close();
 }
 
 TEST(QtTranslation, MissingFileStartsInEnglish)

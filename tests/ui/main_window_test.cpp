@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -293,6 +295,17 @@ TEST_F(MainWindow, AValueBoxTakesNoTypingAndCopiesItsLevel)
     EXPECT_EQ(box->text(), u"1");
     EXPECT_EQ(w.tarvin1->sheet(), Sheet());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
+
+    // The context menu's only item copies the level too.
+    QGuiApplication::clipboard()->clear();
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &menuAsked);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    menu->actions().front()->trigger();
+    menu->close();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
 }
 

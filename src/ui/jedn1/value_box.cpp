@@ -3,8 +3,11 @@
 #include "jedn1/shared_look.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -47,6 +50,18 @@ void ValueBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void ValueBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The line edit's own wording, which Qt's translation gives in Polish.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
+                                    [this] { QGuiApplication::clipboard()->setText(text_); });
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!text_.isEmpty());
+    menu->popup(e->globalPos());
 }
 
 } // namespace zelmor

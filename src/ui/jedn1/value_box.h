@@ -7,7 +7,7 @@ namespace zelmor {
 // A read-only box of the sheet: a spinner's level, a counter or a derived
 // value, drawn on the panel of a read-only edit box. It takes the focus
 // (where a spinner's arrow keys step its level) and gives its text to the
-// copy keys; nothing can be typed into it. The sheet has 116 of them, so each
+// copy keys and to its context menu's "copy"; nothing can be typed into it. The sheet has 116 of them, so each
 // is a light widget rather than a line edit, which costs several times as
 // much to make and show.
 class ValueBox : public QWidget {
@@ -22,6 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     QString text_;
