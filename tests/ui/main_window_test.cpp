@@ -4,6 +4,7 @@
 
 #include "race.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -307,6 +308,22 @@ TEST_F(MainWindow, AValueBoxTakesNoTypingAndCopiesItsLevel)
     menu->actions().front()->trigger();
     menu->close();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
+}
+
+// Assistive technology reads a value box as a read-only text named by the
+// caption drawn beside it, both lines of a two-line caption.
+TEST_F(MainWindow, AValueBoxIsNamedByItsCaption)
+{
+    Click("SKondycja", Up);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find("TKondycja"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_TRUE(box->state().readOnly);
+    EXPECT_EQ(box->text(QAccessible::Name), u"Kondycja");
+    EXPECT_EQ(box->text(QAccessible::Value), u"2");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("TCzytzruchuwarg"))->text(QAccessible::Name),
+              u"Czytanie z ruchu warg");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("EPW"))->text(QAccessible::Value), Text("EPW"));
 }
 
 TEST_F(MainWindow, KeyDownStepsDownAndStopsAtTheMinimum)

@@ -188,6 +188,7 @@ void SheetView::Build()
         switch (p.kind) {
         case Kind::Row:
             made.control = AddSpinner(p.name, p.box);
+            static_cast<UpDown*>(made.control)->buddy()->setCaption(p.text, p.text2);
             AddCaptions(p);
             break;
         case Kind::Slot: {

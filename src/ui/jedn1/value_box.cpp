@@ -2,6 +2,8 @@
 
 #include "jedn1/shared_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,8 +16,44 @@
 
 namespace zelmor {
 
+namespace {
+
+// What assistive technology learns of a value box: a read-only text, named
+// by its caption, whose value is the text shown.
+class ValueBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ValueBoxAccessible(ValueBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* box = static_cast<const ValueBox*>(widget());
+        if (t == QAccessible::Value)
+            return box->text();
+        if (t == QAccessible::Name && box->accessibleName().isEmpty())
+            return box->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* MakeAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView(ValueBox::staticMetaObject.className()) && object->isWidgetType())
+        return new ValueBoxAccessible(static_cast<ValueBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ValueBox::ValueBox(QWidget* parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&MakeAccessible), true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
@@ -26,6 +64,25 @@ void ValueBox::setText(const QString& text)
         return;
     text_ = text;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text_);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void ValueBox::setCaption(const char16_t* line, const char16_t* secondLine)
+{
+    caption_[0] = line;
+    caption_[1] = secondLine;
+}
+
+QString ValueBox::caption() const
+{
+    QString caption;
+    for (const char16_t* line : caption_)
+        if (line)
+            caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf16(line);
+    return caption;
 }
 
 void ValueBox::paintEvent(QPaintEvent*)

@@ -19,6 +19,11 @@ public:
     void setText(const QString& text);
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
 
+    // The caption the sheet draws beside the box, which assistive technology
+    // reads as its name; it is a text of the layout, kept for the program's run.
+    void setCaption(const char16_t* line, const char16_t* secondLine = nullptr);
+    QString caption() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -27,6 +32,7 @@ protected:
 private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    const char16_t* caption_[2] = {};
 };
 
 } // namespace zelmor
