@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
+#include <functional>
+#include <initializer_list>
+
 class QStyle;
 class QStyleOptionFrame;
 class QWidget;
-
-#include <functional>
-#include <initializer_list>
 
 namespace zelmor {
 
@@ -20,7 +20,7 @@ namespace zelmor {
 void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::initializer_list<qint64> key,
                      const std::function<void(QPainter&, const QRect&)>& draw);
 
-// The panel of an edit box as the style draws it, shared as above: the 233
+// The panel of an edit box as the style draws it, shared as above: the 139
 // boxes of the sheet come in a few sizes and states.
 void PaintBoxPanel(QPainter& p, const QStyleOptionFrame& frame, const QStyle& style, const QWidget* widget);
 
