@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sstream>
 
 namespace zelmor {
@@ -140,13 +139,11 @@ TEST_F(BatchTest, PdfThatCannotBeWrittenIsNamedAndAnOldOneStaysWhole)
     const QString pdf = dir.filePath(QStringLiteral("stary.pdf"));
     test::PutFile(pdf, "%PDF-1.4 stary\n");
     err.str({});
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        test::Limit fileSize(RLIMIT_FSIZE, 1000);
-        ASSERT_TRUE(fileSize.ok());
+        test::FullDisk disk(1000);
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(batch.WritePdf(pdf, {anonim}, Page, QStringLiteral("Zelmor")), 1);
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(err.str(), (pdf + QStringLiteral(": I/O error 27.\n")).toStdString());
     EXPECT_EQ(test::FileBytes(pdf), QByteArray("%PDF-1.4 stary\n"));
 }

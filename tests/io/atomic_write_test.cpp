@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -157,13 +156,11 @@ TEST_F(WriteAtomicallyTest, FullDiskKeepsTheOldFileAndLeavesNoTemporary)
     const QString path = Path(QStringLiteral("postacie.tmr"));
     PutFile(path, kOld);
     // Files may grow to 100 bytes only, as on a disk that fills up part way.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        Limit fileSize(RLIMIT_FSIZE, 100);
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(100);
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(WriteAtomically(path, kNew), QStringLiteral("I/O error 27"));
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(FileBytes(path), kOld);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("postacie.tmr")});
 }

@@ -14,7 +14,6 @@
 
 #include <array>
 #include <climits>
-#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -219,6 +218,17 @@ Loaded ReadInto(const QByteArray& bytes, std::pair<Sheet, AdditionalInfo> charac
     return loaded;
 }
 
+// A load that fails with the error leaves the character it was loaded into
+// as it was.
+void ExpectFailedLoadKeepsTheCharacter(const QString& path, const QString& error)
+{
+    auto [sheet, info] = Elf();
+    const auto before = std::pair(sheet, info);
+    EXPECT_EQ(CharacterFile::Load(path, sheet, info), error);
+    ExpectSameSheet(sheet, before.first);
+    EXPECT_EQ(info, before.second);
+}
+
 // ============================================================ writing
 
 TEST(ProposedName, NameDashRaceTmr)
@@ -412,13 +422,11 @@ TEST_F(Save, FailedWriteLeavesTheOldFileWhole)
     PutFile(path, old);
     // A file may grow to 300 bytes only: the new one cannot be written out,
     // as on a full disk.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        Limit fileSize(RLIMIT_FSIZE, 300);
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(300);
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(CharacterFile::Save(path, Sheet(), AdditionalInfo()), QStringLiteral("I/O error 27"));
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("postacie.tmr")});
 }
@@ -870,32 +878,18 @@ TEST(Read, EmptyMemoLinesAreKept)
 
 TEST_F(Load, MissingFile)
 {
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(Path(QStringLiteral("brak.tmr")), sheet, info), QStringLiteral("File not found"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(Path(QStringLiteral("brak.tmr")), QStringLiteral("File not found"));
 }
 
 TEST_F(Load, MissingFolder)
 {
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(Path(QStringLiteral("brak/postacie.tmr")), sheet, info),
-              QStringLiteral("Invalid filename"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(Path(QStringLiteral("brak/postacie.tmr")), QStringLiteral("Invalid filename"));
 }
 
 TEST_F(Load, MissingFolderOnTheWayBackUpIsAnInvalidFilename)
 {
     PutFile(Path(QStringLiteral("postacie.tmr")), Join(FreshLines()));
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(Path(QStringLiteral("brak/../postacie.tmr")), sheet, info),
-              QStringLiteral("Invalid filename"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(Path(QStringLiteral("brak/../postacie.tmr")), QStringLiteral("Invalid filename"));
 }
 
 TEST_F(Load, PathWithNulIsRefusedBeforeAnythingOpens)
@@ -903,12 +897,7 @@ TEST_F(Load, PathWithNulIsRefusedBeforeAnythingOpens)
     // Cut at the U+0000 the path would name a good character file.
     const QString good = Path(QStringLiteral("postacie.tmr"));
     PutFile(good, Join(FreshLines()));
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(good + QChar(0) + QStringLiteral(".x"), sheet, info),
-              QStringLiteral("Invalid filename"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(good + QChar(0) + QStringLiteral(".x"), QStringLiteral("Invalid filename"));
 }
 
 // An overlong line is quoted short, so the message shows at once.
@@ -932,11 +921,7 @@ TEST(Read, HundredCharacterLineIsQuotedWhole)
 
 TEST_F(Load, FolderInPlaceOfTheFile)
 {
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(dir.path(), sheet, info), QStringLiteral("I/O error 21"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(dir.path(), QStringLiteral("I/O error 21"));
 }
 
 struct NotACharacterFileCase {
@@ -955,11 +940,7 @@ TEST_P(NotACharacterFile, FailsAtOnceAndLeavesTheCharacter)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = GetParam().make(dir.path());
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(path, sheet, info), GetParam().error.arg(path));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(path, GetParam().error.arg(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -990,26 +971,18 @@ TEST_F(Load, BadFileOnDisk)
 {
     const QString path = Path(QStringLiteral("postacie.tmr"));
     PutFile(path, "abc\r\n");
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
-    EXPECT_EQ(CharacterFile::Load(path, sheet, info), QStringLiteral("'abc' is not a valid integer value"));
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
+    ExpectFailedLoadKeepsTheCharacter(path, QStringLiteral("'abc' is not a valid integer value"));
 }
 
 TEST_F(Load, TooManyOpenFiles)
 {
     const QString path = Path(QStringLiteral("postacie.tmr"));
     PutFile(path, Join(FreshLines()));
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
     {
         Limit files(RLIMIT_NOFILE, NextDescriptor());
         ASSERT_TRUE(files.ok());
-        EXPECT_EQ(CharacterFile::Load(path, sheet, info), QStringLiteral("Too many open files"));
+        ExpectFailedLoadKeepsTheCharacter(path, QStringLiteral("Too many open files"));
     }
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
 }
 
 TEST_F(Load, NoRights)
@@ -1018,16 +991,12 @@ TEST_F(Load, NoRights)
     const QString folder = Path(QStringLiteral("zamknięty"));
     const QString path = folder + QStringLiteral("/postacie.tmr");
     PutFile(path, Join(FreshLines()));
-    auto [sheet, info] = Elf();
-    const auto before = std::pair(sheet, info);
     {
         NoRights locked(folder);
         if (!locked.ok())
             GTEST_SKIP() << "cannot give up root rights here";
-        EXPECT_EQ(CharacterFile::Load(path, sheet, info), QStringLiteral("File access denied"));
+        ExpectFailedLoadKeepsTheCharacter(path, QStringLiteral("File access denied"));
     }
-    ExpectSameSheet(sheet, before.first);
-    EXPECT_EQ(info, before.second);
 }
 
 } // namespace

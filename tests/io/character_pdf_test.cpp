@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <csignal>
 
 namespace zelmor {
 namespace {
@@ -182,13 +181,11 @@ TEST_F(CharacterPdfTest, FailedSaveKeepsTheOldFile)
     const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
                                           {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
     // Files may grow to 1000 bytes only, as on a disk that fills up part way.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        test::Limit fileSize(RLIMIT_FSIZE, 1000);
-        ASSERT_TRUE(fileSize.ok());
+        test::FullDisk disk(1000);
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(CharacterPdf::Save(path, document), QStringLiteral("I/O error 27"));
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(test::FileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karta.pdf")});
 

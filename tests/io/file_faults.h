@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -46,6 +48,23 @@ private:
     int resource_;
     rlimit old_{};
     bool ok_ = false;
+};
+
+// A disk that fills up part way: files may grow to the given size only, and
+// a write past it fails with EFBIG instead of the signal that would end the
+// test program.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t room) : size_(RLIMIT_FSIZE, room) {}
+    bool ok() const { return size_.ok(); }
+
+private:
+    struct IgnoredSignal {
+        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ~IgnoredSignal() { std::signal(SIGXFSZ, previous); }
+    };
+    IgnoredSignal ignored_; // in place before the limit, restored after it
+    Limit size_;
 };
 
 // The lowest descriptor free now: a limit there lets no more files open.

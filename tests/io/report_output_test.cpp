@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,7 +25,7 @@ namespace zelmor {
 namespace {
 
 using test::FileBytes;
-using test::Limit;
+using test::FullDisk;
 using test::PutFile;
 
 using test::ExampleInfo;
@@ -197,14 +196,12 @@ TEST_F(ReportAppend, FullDiskLeavesTheFileByteForByte)
 {
     const QString earlier = Earlier();
     const QByteArray before = FileBytes(earlier);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
         // Room for part of the report only.
-        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + 700));
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(static_cast<rlim_t>(before.size() + 700));
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(AppendReport(earlier, ExampleReport()), QStringLiteral("I/O error 27"));
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(FileBytes(earlier), before);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("raporty.txt")});
 }
@@ -212,13 +209,11 @@ TEST_F(ReportAppend, FullDiskLeavesTheFileByteForByte)
 TEST_F(ReportAppend, FullDiskLeavesNoNewFile)
 {
     const QString path = Path(QStringLiteral("nowy.txt"));
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        Limit fileSize(RLIMIT_FSIZE, 700);
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(700);
+        ASSERT_TRUE(disk.ok());
         EXPECT_EQ(AppendReport(path, ExampleReport()), QStringLiteral("I/O error 27"));
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_TRUE(Entries().isEmpty());
 }
 
@@ -226,13 +221,11 @@ TEST_F(ReportAppend, AfterAFailureTheNextAppendFollowsTheEarlierBytes)
 {
     const QString earlier = Earlier();
     const QByteArray before = FileBytes(earlier);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        Limit fileSize(RLIMIT_FSIZE, static_cast<rlim_t>(before.size() + 10));
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(static_cast<rlim_t>(before.size() + 10));
+        ASSERT_TRUE(disk.ok());
         ASSERT_NE(AppendReport(earlier, ExampleReport()), std::nullopt);
     }
-    std::signal(SIGXFSZ, previous);
     ASSERT_EQ(AppendReport(earlier, ExampleReport()), std::nullopt);
     QByteArray report;
     for (const std::string& line : ExampleReport())

@@ -18,7 +18,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 
 namespace zelmor::test {
 namespace {
@@ -196,13 +195,11 @@ TEST_F(PdfButton, FailedSaveKeepsTheOldPdfWhole)
     PutFile(path, old);
     Choose = u"karta.pdf"_s;
     // Files may grow to 1000 bytes only, as on a disk that fills up part way.
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        Limit fileSize(RLIMIT_FSIZE, 1000);
-        ASSERT_TRUE(fileSize.ok());
+        FullDisk disk(1000);
+        ASSERT_TRUE(disk.ok());
         ClickButton("GPdf");
     }
-    std::signal(SIGXFSZ, previous);
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Boxes[0].text, u"I/O error 27.");

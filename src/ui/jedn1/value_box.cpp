@@ -103,10 +103,15 @@ void ValueBox::paintEvent(QPaintEvent*)
 void ValueBox::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(text_);
+        Copy();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void ValueBox::Copy() const
+{
+    QGuiApplication::clipboard()->setText(text_);
 }
 
 void ValueBox::contextMenuEvent(QContextMenuEvent* e)
@@ -114,8 +119,7 @@ void ValueBox::contextMenuEvent(QContextMenuEvent* e)
     // The line edit's own wording, which Qt's translation gives in Polish.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this,
-                                    [this] { QGuiApplication::clipboard()->setText(text_); });
+    QAction* copy = menu->addAction(QCoreApplication::translate("QLineEdit", "&Copy"), this, &ValueBox::Copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!text_.isEmpty());
     menu->popup(e->globalPos());

@@ -30,6 +30,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void Copy() const;
+
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     const char16_t* caption_[2] = {};
