@@ -133,7 +133,7 @@ void BM_LoadAndReportInProcess(benchmark::State& state)
             if (CharacterFile::Load(file, sheet, info))
                 std::abort();
             const zelmor::ReportDateTime now = zelmor::LocalDateTime();
-            for (const std::string& line : zelmor::RaportPostaci(sheet, info, now.Date, now.Time).Lines)
+            for (const std::string& line : zelmor::CharacterReport(sheet, info, now.Date, now.Time).Lines)
                 out << line << '\n';
         }
         out.flush();

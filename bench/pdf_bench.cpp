@@ -5,7 +5,7 @@
 #include "ratio_reporter.h"
 
 #include "character_pdf.h"
-#include "jedn1/sheet_page.h"
+#include "main_window/sheet_page.h"
 #include "report.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ using zelmor::CharacterPdf;
 std::vector<std::string> Report()
 {
     const auto c = zelmor::bench::Played();
-    return zelmor::RaportPostaci(c.sheet, c.info, "2004-05-17", "21:07:45").Lines;
+    return zelmor::CharacterReport(c.sheet, c.info, "2004-05-17", "21:07:45").Lines;
 }
 
 void WritePdf(benchmark::State& state, bool withSheet)

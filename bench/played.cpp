@@ -12,12 +12,12 @@ Character Played()
     for (auto spinner : {&Sheet::SSila, &Sheet::SSila, &Sheet::SWalkabronia, &Sheet::SWalkabronia,
                          &Sheet::SMagia, &Sheet::SWiedza2, &Sheet::SWlasna1, &Sheet::SManewry})
         c.sheet.UserStep(spinner, Direction::Up);
-    c.sheet.MouseUp(&Sheet::SWalkabronia);
+    c.sheet.Release(&Sheet::SWalkabronia);
     c.sheet.SetText(&Sheet::Eimie, "Łucja");
     c.sheet.SetText(&Sheet::EWiedza2, "Historia");
     c.sheet.SetText(&Sheet::EWlasna1, "Żonglerka");
     c.sheet.CProfesja = true;
-    c.sheet.CProfesjaClick();
+    c.sheet.ProfessionTicked();
     c.sheet.SetText(&Sheet::EProfesja, "Zwiadowczyni");
     c.info.MInfo = {"Blizna na lewym policzku.", "", "Zna ścieżki przez bagna."};
     c.info.CDolacz = true;

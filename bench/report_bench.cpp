@@ -16,7 +16,7 @@ void BM_Report(benchmark::State& state)
 {
     const auto c = Played();
     for (auto _ : state) {
-        auto report = zelmor::RaportPostaci(c.sheet, c.info, "2004-05-17", "21:07:45");
+        auto report = zelmor::CharacterReport(c.sheet, c.info, "2004-05-17", "21:07:45");
         benchmark::DoNotOptimize(report);
     }
 }
@@ -28,7 +28,7 @@ BENCHMARK(BM_Report);
 void BM_StringAppends(benchmark::State& state)
 {
     const auto c = Played();
-    std::vector<std::string> labels = zelmor::RaportPostaci(c.sheet, c.info, "2004-05-17", "21:07:45").Lines;
+    std::vector<std::string> labels = zelmor::CharacterReport(c.sheet, c.info, "2004-05-17", "21:07:45").Lines;
     for (std::string& label : labels)
         if (!label.empty())
             label.pop_back();

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AdditionalInfo info;
     if (CharacterFile::Read(QByteArrayView(data, size), sheet, info))
         return 0; // nothing loaded
-    const ReportResult report = RaportPostaci(sheet, info, "2004-05-17", "21:07:45");
+    const ReportResult report = CharacterReport(sheet, info, "2004-05-17", "21:07:45");
     if (report.Error)
         CheckStop(sheet, *report.Error);
     else

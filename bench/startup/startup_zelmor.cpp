@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(zelmor::ApplicationTitle());
-    zelmor::Windows windows(zelmor::Windows::Rest::AfterFirstPaint);
-    return zelmor::bench::ShowUntilFirstPaint(*windows.tarvin1);
+    zelmor::Windows windows(zelmor::Windows::Icon::AfterFirstPaint);
+    return zelmor::bench::ShowUntilFirstPaint(*windows.mainWindow);
 }

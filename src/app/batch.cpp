@@ -22,7 +22,7 @@ std::optional<Batch::Loaded> Batch::Load(const QString& file) const
         return std::nullopt;
     }
     const ReportDateTime now = Now();
-    loaded.report = RaportPostaci(loaded.sheet, loaded.info, now.Date, now.Time);
+    loaded.report = CharacterReport(loaded.sheet, loaded.info, now.Date, now.Time);
     if (loaded.report.Error) {
         Fail(file, *loaded.report.Error);
         return std::nullopt;

@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "jedn1/sheet_layout.h"
+#include "main_window/sheet_layout.h"
 #include "version.h"
 
 #include <QCommandLineParser>

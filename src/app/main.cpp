@@ -1,7 +1,7 @@
 #include "batch.h"
 #include "command_line.h"
 #include "desktop.h"
-#include "jedn1/sheet_page.h"
+#include "main_window/sheet_page.h"
 #include "start.h"
 
 #include <QApplication>

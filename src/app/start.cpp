@@ -4,8 +4,8 @@ namespace zelmor {
 
 std::unique_ptr<Windows> StartWindows(const CommandLine& line)
 {
-    auto windows = std::make_unique<Windows>(Windows::Rest::AfterFirstPaint);
-    Ttarvin1* main = windows->tarvin1.get();
+    auto windows = std::make_unique<Windows>(Windows::Icon::AfterFirstPaint);
+    MainWindow* main = windows->mainWindow.get();
     main->SetZoom(line.zoom);
     main->showMaximized();
     if (!line.file.isEmpty())

@@ -149,7 +149,7 @@ void AddEntry(std::vector<std::string>& lines, std::string text, const Spinner& 
 
 } // namespace
 
-ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
+ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
                            const std::string& time)
 {
     // The three budget lines test the sign of their counter box, in line order.

@@ -22,7 +22,7 @@ struct ReportResult {
 // The character report: the sheet as its boxes show it, the notes while
 // CDolacz asks for them, and the date and time as already formatted. Changes
 // nothing; a counter box that holds no integer stops it.
-ReportResult RaportPostaci(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
+ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
                            const std::string& time);
 
 struct ReportDateTime {

@@ -25,7 +25,7 @@ const std::array<std::string_view, kRaceRows> kRows{
 
 // A race that also knows the common speech: its level-2 native language drops
 // to 1 and SJwsp 1 joins its innate skills.
-SzablonRasy KnowsCommon(SzablonRasy base, std::string_view row, Spinner Sheet::*native)
+RaceTemplate KnowsCommon(RaceTemplate base, std::string_view row, Spinner Sheet::*native)
 {
     base.Row = row;
     for (auto& skill : base.Innate)
@@ -35,16 +35,16 @@ SzablonRasy KnowsCommon(SzablonRasy base, std::string_view row, Spinner Sheet::*
     return base;
 }
 
-std::array<SzablonRasy, 13> BuildTemplates()
+std::array<RaceTemplate, 13> BuildTemplates()
 {
-    SzablonRasy czlowiek{
+    RaceTemplate czlowiek{
         .Row = kRows[0],
         .Innate = {{&S::SJwsp, 2}, {&S::SNasluchiwanie, 1}, {&S::SRzucanie, 1}, {&S::SSkradanie, 1},
          {&S::SSposzczeg, 1}, {&S::SUnik, 1}, {&S::SWalkabronia, 1}, {&S::SWalkawrecz, 1},
          {&S::SWiedza1, 1}, {&S::SWigor, 1}, {&S::SWspinaczka, 1}},
         .Slots = {{&S::EWiedza1, "Rodz. okolica"}},
         .InnatePool = true};
-    SzablonRasy tarvin{
+    RaceTemplate tarvin{
         .Row = kRows[1],
         .Traits = {{&S::SKondycja, 3}, {&S::SZmysly, 3}, {&S::SZrecznosc, 2}, {&S::SZwinnosc, 2},
          {&S::SIntelekt, 2}},
@@ -53,20 +53,20 @@ std::array<SzablonRasy, 13> BuildTemplates()
          {&S::SWalkabronia, 1}, {&S::SWalkawrecz, 1}, {&S::SWidzwciem, 1}, {&S::SWiedza1, 2},
          {&S::SWigor, 1}, {&S::SWspinaczka, 1}, {&S::SZnaki, 1}},
         .Slots = {{&S::EWiedza1, "potwory"}}};
-    SzablonRasy elf{
+    RaceTemplate elf{
         .Row = kRows[2],
         .Traits = {{&S::SZwinnosc, 3}, {&S::SOglada, 2}},
         .Innate = {{&S::SJelf, 2}, {&S::SNasluchiwanie, 1}, {&S::SSkradanie, 2}, {&S::SSposzczeg, 2},
          {&S::SStrzelanie, 1}, {&S::SUnik, 1}, {&S::SWidzwciem, 3}, {&S::SSztuka1, 1},
          {&S::SWystepy1, 1}},
         .Slots = {{&S::ESztuka1, "xxx"}, {&S::EWystepy1, "xxx"}}};
-    SzablonRasy gnom{
+    RaceTemplate gnom{
         .Row = kRows[3],
         .Caps = {{&S::SSila, 2}, {&S::SPoruszanie, 2}},
         .Innate = {{&S::SGibkosc, 1}, {&S::SJkras, 2}, {&S::SNasluchiwanie, 1}, {&S::SSkradanie, 1},
          {&S::SRzucanie, 1}, {&S::SSposzczeg, 1}, {&S::SUnik, 3}, {&S::SWalkabronia, 1},
          {&S::SWigor, 1}, {&S::SWidzwciem, 3}}};
-    SzablonRasy krasnolud{
+    RaceTemplate krasnolud{
         .Row = kRows[5],
         .Traits = {{&S::SKondycja, 3}},
         .Caps = {{&S::SOglada, 2}, {&S::SPoruszanie, 3}},
@@ -75,33 +75,33 @@ std::array<SzablonRasy, 13> BuildTemplates()
          {&S::SWigor, 1}, {&S::SWidzwciem, 3}},
         .Slots = {{&S::ERzemioslo1,
                    "wybierz 1: kamieniarstwo, kowalstwo, płatnerstwo, wyrób broni, złotnictwo"}}};
-    SzablonRasy niziolek{
+    RaceTemplate niziolek{
         .Row = kRows[7],
         .Traits = {{&S::SZwinnosc, 3}},
         .Caps = {{&S::SSila, 2}, {&S::SPoruszanie, 3}},
         .Innate = {{&S::SAkrobatyka, 1}, {&S::SGibkosc, 1}, {&S::SJwsp, 2}, {&S::SNasluchiwanie, 1},
          {&S::SRzucanie, 2}, {&S::SSkradanie, 2}, {&S::SSposzczeg, 1}, {&S::SUnik, 1},
          {&S::SWalkabronia, 1}}};
-    SzablonRasy driada{
+    RaceTemplate driada{
         .Row = kRows[8],
         .Traits = {{&S::SZwinnosc, 3}, {&S::SPoruszanie, 2}, {&S::SZmysly, 2}, {&S::SZrecznosc, 3}},
         .Innate = {{&S::SJelf, 2}, {&S::SNasluchiwanie, 1}, {&S::SSkradanie, 2}, {&S::SSposzczeg, 2},
          {&S::SStrzelanie, 3}, {&S::STropienie, 2}, {&S::SUnik, 1}, {&S::SWidzwciem, 2}},
         .BonusPW = 5};
-    SzablonRasy naturalizowana{
+    RaceTemplate naturalizowana{
         .Row = kRows[9],
         .Traits = {{&S::SZwinnosc, 3}, {&S::SZrecznosc, 3}},
         .Innate = {{&S::SJelf, 2}, {&S::SNasluchiwanie, 1}, {&S::SSkradanie, 2}, {&S::SSposzczeg, 2},
          {&S::SStrzelanie, 1}, {&S::STropienie, 1}, {&S::SUnik, 1}, {&S::SWidzwciem, 2},
          {&S::SWiedza1, 1}},
         .Slots = {{&S::EWiedza1, "Rodz. okolica"}}};
-    SzablonRasy hamadriada{
+    RaceTemplate hamadriada{
         .Row = kRows[11],
         .Traits = {{&S::SZwinnosc, 3}, {&S::SZrecznosc, 3}},
         .Innate = {{&S::SJelf, 2}, {&S::SMagia, 2}, {&S::SNasluchiwanie, 1}, {&S::SSposzczeg, 2},
          {&S::SStrzelanie, 2}, {&S::SUnik, 1}, {&S::SWidzwciem, 2}, {&S::SUzdrawianie, 2}},
         .BonusPW = 5};
-    SzablonRasy czlowiekBezPuli = czlowiek;
+    RaceTemplate czlowiekBezPuli = czlowiek;
     czlowiekBezPuli.Row = kRows[12];
     czlowiekBezPuli.InnatePool = false;
 
@@ -120,9 +120,9 @@ std::array<SzablonRasy, 13> BuildTemplates()
             czlowiekBezPuli};
 }
 
-const std::array<SzablonRasy, 13>& Templates()
+const std::array<RaceTemplate, 13>& Templates()
 {
-    static const std::array<SzablonRasy, 13> templates = BuildTemplates();
+    static const std::array<RaceTemplate, 13> templates = BuildTemplates();
     return templates;
 }
 
@@ -130,7 +130,7 @@ constexpr int32_t kPool = 35;
 
 } // namespace
 
-int32_t SzablonRasy::PozostaloCech() const
+int32_t RaceTemplate::PozostaloCech() const
 {
     int32_t spent = 0;
     for (const auto& trait : Sheet::Traits()) {
@@ -145,7 +145,7 @@ int32_t SzablonRasy::PozostaloCech() const
 
 std::span<const std::string_view> RaceRows() { return kRows; }
 
-const SzablonRasy* Template(int index)
+const RaceTemplate* Template(int index)
 {
     if (index < 0 || index >= static_cast<int>(Templates().size()))
         return nullptr;
@@ -191,7 +191,7 @@ void ResetCharacter(Sheet& sheet, AdditionalInfo& info, RaceChoice& choice)
 
     // The step rules run while the template's levels are set, but the pool is
     // not yet in force and every counter is written afresh below.
-    if (const SzablonRasy* row = Template(choice.ItemIndex)) {
+    if (const RaceTemplate* row = Template(choice.ItemIndex)) {
         for (const auto& cap : row->Caps)
             (sheet.*cap.Target).Max = cap.Level;
         for (const auto& raised : row->Traits) {

@@ -12,7 +12,7 @@
 namespace zelmor {
 
 // One row's race template: what it lays over the pure character.
-struct SzablonRasy {
+struct RaceTemplate {
     template <typename Member, typename Value>
     struct Setting {
         Member Sheet::*Target;
@@ -40,7 +40,7 @@ std::span<const std::string_view> RaceRows();
 
 // The template of a row; none for "Czysta postać" (13) and any index
 // outside 0..12 (no row selected).
-const SzablonRasy* Template(int index);
+const RaceTemplate* Template(int index);
 
 // The race chooser as the reset reads and leaves it.
 struct RaceChoice {

@@ -13,20 +13,19 @@ namespace {
 using S = Sheet;
 using K = Sheet::Kind;
 
-constexpr auto Skill = &S::SPlywanieChangingEx;
-constexpr auto CombatRelease = &S::SWalkabroniaMouseUp;
-constexpr auto TraitRelease = &S::SKondycjaMouseUp;
+constexpr auto Skill = &S::StepSkill;
+constexpr auto Combat = &S::ReleaseCombatSkill;
 
 const std::array<S::SpinnerInfo, 94> kSpinners{{
-    {"SKondycja", &S::SKondycja, K::Trait, &S::SKondycjaChangingEx, TraitRelease},
-    {"SPoruszanie", &S::SPoruszanie, K::Trait, &S::SPoruszanieChangingEx, TraitRelease},
-    {"SSila", &S::SSila, K::Trait, &S::SSilaChangingEx, TraitRelease},
-    {"SZmysly", &S::SZmysly, K::Trait, &S::SZmyslyChangingEx, nullptr},
-    {"SZrecznosc", &S::SZrecznosc, K::Trait, &S::SZrecznoscChangingEx, TraitRelease},
-    {"SZwinnosc", &S::SZwinnosc, K::Trait, &S::SZwinnoscChangingEx, TraitRelease},
-    {"SIntelekt", &S::SIntelekt, K::Trait, &S::SIntelektChangingEx, nullptr},
-    {"SOglada", &S::SOglada, K::Trait, &S::SOgladaChangingEx, nullptr},
-    {"SWola", &S::SWola, K::Trait, &S::SWolaChangingEx, TraitRelease},
+    {"SKondycja", &S::SKondycja, K::Trait, &S::StepTrait, &S::ReleaseTrait},
+    {"SPoruszanie", &S::SPoruszanie, K::Trait, &S::StepTrait, &S::ReleaseTrait},
+    {"SSila", &S::SSila, K::Trait, &S::StepTrait, &S::ReleaseTrait},
+    {"SZmysly", &S::SZmysly, K::Trait, &S::StepTrait, nullptr},
+    {"SZrecznosc", &S::SZrecznosc, K::Trait, &S::StepTrait, &S::ReleaseTrait},
+    {"SZwinnosc", &S::SZwinnosc, K::Trait, &S::StepZwinnosc, &S::ReleaseTrait},
+    {"SIntelekt", &S::SIntelekt, K::Trait, &S::StepIntelekt, nullptr},
+    {"SOglada", &S::SOglada, K::Trait, &S::StepTrait, nullptr},
+    {"SWola", &S::SWola, K::Trait, &S::StepWola, &S::ReleaseTrait},
 
     {"SPlywanie", &S::SPlywanie, K::Skill, Skill, nullptr},
     {"SWigor", &S::SWigor, K::Skill, Skill, nullptr},
@@ -36,23 +35,23 @@ const std::array<S::SpinnerInfo, 94> kSpinners{{
     {"SNasluchiwanie", &S::SNasluchiwanie, K::Skill, Skill, nullptr},
     {"SPolowanie", &S::SPolowanie, K::Skill, Skill, nullptr},
     {"SPrzeszukiwanie", &S::SPrzeszukiwanie, K::Skill, Skill, nullptr},
-    {"SRzucanie", &S::SRzucanie, K::Skill, Skill, CombatRelease},
+    {"SRzucanie", &S::SRzucanie, K::Skill, Skill, Combat},
     {"SSposzczeg", &S::SSposzczeg, K::Skill, Skill, nullptr},
-    {"SStrzelanie", &S::SStrzelanie, K::Skill, Skill, CombatRelease},
+    {"SStrzelanie", &S::SStrzelanie, K::Skill, Skill, Combat},
     {"STortury", &S::STortury, K::Skill, Skill, nullptr},
     {"STropienie", &S::STropienie, K::Skill, Skill, nullptr},
     {"SUnik", &S::SUnik, K::Skill, Skill, nullptr},
     {"SWidzwciem", &S::SWidzwciem, K::Skill, Skill, nullptr},
     {"SCharaktryzacja", &S::SCharaktryzacja, K::Skill, Skill, nullptr},
     {"SFalszowanie", &S::SFalszowanie, K::Skill, Skill, nullptr},
-    {"SModlitwy", &S::SModlitwy, K::Skill, Skill, CombatRelease},
-    {"SMagia", &S::SMagia, K::Skill, Skill, CombatRelease},
+    {"SModlitwy", &S::SModlitwy, K::Skill, Skill, Combat},
+    {"SMagia", &S::SMagia, K::Skill, Skill, Combat},
     {"SRzezanie", &S::SRzezanie, K::Skill, Skill, nullptr},
     {"SUnieszkod", &S::SUnieszkod, K::Skill, Skill, nullptr},
-    {"SWalkabronia", &S::SWalkabronia, K::Skill, Skill, CombatRelease},
-    {"SWalkawrecz", &S::SWalkawrecz, K::Skill, Skill, CombatRelease},
+    {"SWalkabronia", &S::SWalkabronia, K::Skill, Skill, Combat},
+    {"SWalkawrecz", &S::SWalkawrecz, K::Skill, Skill, Combat},
     {"SWlamywanie", &S::SWlamywanie, K::Skill, Skill, nullptr},
-    {"SZnaki", &S::SZnaki, K::Skill, Skill, CombatRelease},
+    {"SZnaki", &S::SZnaki, K::Skill, Skill, Combat},
     {"SAkrobatyka", &S::SAkrobatyka, K::Skill, Skill, nullptr},
     {"SGibkosc", &S::SGibkosc, K::Skill, Skill, nullptr},
     {"SJezdziectwo", &S::SJezdziectwo, K::Skill, Skill, nullptr},
@@ -85,7 +84,7 @@ const std::array<S::SpinnerInfo, 94> kSpinners{{
     {"SRozmawianie", &S::SRozmawianie, K::Skill, Skill, nullptr},
     {"SZastraszanie", &S::SZastraszanie, K::Skill, Skill, nullptr},
     {"SDociekliwosc", &S::SDociekliwosc, K::Skill, Skill, nullptr},
-    {"SKoncentracja", &S::SKoncentracja, K::Skill, Skill, CombatRelease},
+    {"SKoncentracja", &S::SKoncentracja, K::Skill, Skill, Combat},
     {"SKupiectwo", &S::SKupiectwo, K::Skill, Skill, nullptr},
     {"SPrzekupstwo", &S::SPrzekupstwo, K::Skill, Skill, nullptr},
     {"SPrzenikliwosc", &S::SPrzenikliwosc, K::Skill, Skill, nullptr},
@@ -113,8 +112,8 @@ const std::array<S::SpinnerInfo, 94> kSpinners{{
     {"SWlasna3", &S::SWlasna3, K::Skill, Skill, nullptr},
     {"SWlasna4", &S::SWlasna4, K::Skill, Skill, nullptr},
 
-    {"SPunkty", &S::SPunkty, K::Pool, &S::SPunktyChangingEx, nullptr},
-    {"SManewry", &S::SManewry, K::Manewry, &S::SManewryChangingEx, nullptr},
+    {"SPunkty", &S::SPunkty, K::Pool, &S::StepPool, nullptr},
+    {"SManewry", &S::SManewry, K::Manewry, &S::StepManewry, nullptr},
 }};
 
 const std::array<S::SlotInfo, 20> kSlots{{
@@ -165,13 +164,13 @@ const Sheet::SpinnerInfo* Sheet::Find(std::string_view name)
     return nullptr;
 }
 
-Sheet::Sheet() { FormCreate(); }
+Sheet::Sheet() { StartCharacter(); }
 
 // --- spinner step protocol ---
 
-void Sheet::RunChanging(const SpinnerInfo& info, int16_t NewValue, Direction direction)
+void Sheet::RunStep(const SpinnerInfo& info, int16_t level, Direction direction)
 {
-    (this->*info.Changing)(this->*info.Member, NewValue, direction);
+    (this->*info.Step)(this->*info.Member, level, direction);
 }
 
 void Sheet::UserStep(Spinner Sheet::*spinner, Direction direction)
@@ -181,13 +180,13 @@ void Sheet::UserStep(Spinner Sheet::*spinner, Direction direction)
     if (direction == Direction::None)
         return;
     const bool up = direction == Direction::Up;
-    const auto NewValue = static_cast<int16_t>(s.Position + (up ? 1 : -1));
+    const auto level = static_cast<int16_t>(s.Position + (up ? 1 : -1));
     if (up ? s.Position >= s.Max : s.Position <= s.Min) {
-        RunChanging(info, NewValue, Direction::None);
+        RunStep(info, level, Direction::None);
         return;
     }
-    RunChanging(info, NewValue, direction);
-    s.Position = NewValue;
+    RunStep(info, level, direction);
+    s.Position = level;
 }
 
 void Sheet::SetPosition(Spinner Sheet::*spinner, int16_t level)
@@ -195,13 +194,13 @@ void Sheet::SetPosition(Spinner Sheet::*spinner, int16_t level)
     Spinner& s = this->*spinner;
     if (level == s.Position)
         return;
-    RunChanging(Info(spinner), level, level > s.Position ? Direction::Up : Direction::Down);
+    RunStep(Info(spinner), level, level > s.Position ? Direction::Up : Direction::Down);
     s.Position = level;
 }
 
-void Sheet::MouseUp(Spinner Sheet::*spinner)
+void Sheet::Release(Spinner Sheet::*spinner)
 {
-    if (MouseUpRule rule = Info(spinner).MouseUp)
+    if (ReleaseRule rule = Info(spinner).Release)
         (this->*rule)();
 }
 
@@ -214,9 +213,9 @@ void Sheet::SetText(CounterBox Sheet::*box, std::string text)
         return;
     b.Text = std::move(text);
     if (box == &Sheet::EPozostalo)
-        EPozostaloChange();
+        TraitPointsChanged();
     else
-        EUmiejetnosciChange();
+        SkillPointsChanged();
 }
 
 void Sheet::SetText(std::string Sheet::*box, std::string text)
@@ -225,15 +224,13 @@ void Sheet::SetText(std::string Sheet::*box, std::string text)
     if (b == text)
         return;
     b = std::move(text);
-    if (box == &Sheet::MMod)
-        MModChange();
-    else if (box == &Sheet::FMod)
-        FModChange();
+    if (box == &Sheet::MMod || box == &Sheet::FMod)
+        ModifierChanged();
 }
 
 // --- start-up ---
 
-void Sheet::FormCreate()
+void Sheet::StartCharacter()
 {
     PunktyCech = SPunkty.Position;
     int32_t mins = 0;
@@ -259,34 +256,29 @@ void Sheet::LockProfession()
     EProfesjaEnabled = false;
 }
 
-void Sheet::CProfesjaClick() { EProfesjaEnabled = CProfesja; }
+void Sheet::ProfessionTicked() { EProfesjaEnabled = CProfesja; }
 
 // --- trait budget ---
 
-void Sheet::TraitStep(int16_t NewValue, Direction direction)
+void Sheet::SpendTraitPoints(int16_t level, Direction direction)
 {
     if (direction == Direction::Up)
-        Add(PozostaloCech, -int64_t{NewValue});
+        Add(PozostaloCech, -int64_t{level});
     else if (direction == Direction::Down)
-        Add(PozostaloCech, int64_t{NewValue} + 1);
+        Add(PozostaloCech, int64_t{level} + 1);
 }
 
 void Sheet::ShowPozostalo() { SetText(&Sheet::EPozostalo, Text(PozostaloCech)); }
 
-void Sheet::SKondycjaChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+void Sheet::StepTrait(const Spinner&, int16_t level, Direction direction)
 {
-    TraitStep(NewValue, direction);
+    SpendTraitPoints(level, direction);
     ShowPozostalo();
 }
-void Sheet::SPoruszanieChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
-void Sheet::SSilaChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
-void Sheet::SZmyslyChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
-void Sheet::SZrecznoscChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
-void Sheet::SOgladaChangingEx(const Spinner& s, int16_t n, Direction d) { SKondycjaChangingEx(s, n, d); }
 
-void Sheet::SIntelektChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+void Sheet::StepIntelekt(const Spinner&, int16_t level, Direction direction)
 {
-    TraitStep(NewValue, direction);
+    SpendTraitPoints(level, direction);
     if (direction != Direction::None) {
         const int32_t delta = direction == Direction::Up ? 3 : -3;
         Add(PunktyUm, delta);
@@ -296,36 +288,36 @@ void Sheet::SIntelektChangingEx(const Spinner&, int16_t NewValue, Direction dire
     ShowPozostalo();
 }
 
-void Sheet::SWolaChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+void Sheet::StepWola(const Spinner&, int16_t level, Direction direction)
 {
-    TraitStep(NewValue, direction);
+    SpendTraitPoints(level, direction);
     if (direction != Direction::None)
         Add(PunktyUm, direction == Direction::Up ? 3 : -3);
     ShowPozostalo();
     if (direction != Direction::None)
-        SetText(&Sheet::MMod, Text((NewValue + 1) / 2));
+        SetText(&Sheet::MMod, Text((level + 1) / 2));
     MagicSums();
 }
 
-void Sheet::SZwinnoscChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+void Sheet::StepZwinnosc(const Spinner&, int16_t level, Direction direction)
 {
-    TraitStep(NewValue, direction);
+    SpendTraitPoints(level, direction);
     ShowPozostalo();
     if (direction != Direction::None)
-        SetText(&Sheet::FMod, Text((NewValue + 1) / 2));
+        SetText(&Sheet::FMod, Text((level + 1) / 2));
     PhysicalSums();
 }
 
-void Sheet::SPunktyChangingEx(const Spinner&, int16_t NewValue, Direction direction)
+void Sheet::StepPool(const Spinner&, int16_t level, Direction direction)
 {
     if (direction != Direction::None) {
-        PunktyCech = NewValue;
+        PunktyCech = level;
         Add(PozostaloCech, direction == Direction::Up ? 1 : -1);
     }
     ShowPozostalo();
 }
 
-void Sheet::EPozostaloChange()
+void Sheet::TraitPointsChanged()
 {
     EPozostalo.Red = BoxInteger(EPozostalo.Text).value_or(0) < 0;
     SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
@@ -333,10 +325,10 @@ void Sheet::EPozostaloChange()
 
 // --- skill budget ---
 
-void Sheet::SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction)
+void Sheet::StepSkill(const Spinner& spinner, int16_t level, Direction direction)
 {
-    const int64_t n = NewValue;
-    const bool eligible = BonusWrodzonych && Sender.Min != 0 && Sender.Tag == 0;
+    const int64_t n = level;
+    const bool eligible = BonusWrodzonych && spinner.Min != 0 && spinner.Tag == 0;
     if (direction == Direction::Up) {
         if (n == 1) {
             Add(IloscUm, -1);
@@ -375,14 +367,14 @@ void Sheet::SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Directi
     LPunc.Caption = Text(PunktyWrodzone);
 }
 
-void Sheet::SManewryChangingEx(const Spinner&, int16_t, Direction direction)
+void Sheet::StepManewry(const Spinner&, int16_t, Direction direction)
 {
     if (direction != Direction::None)
         Add(PunktyUm, direction == Direction::Up ? -1 : 1);
     SetText(&Sheet::EUmiejetnosci, Text(PunktyUm));
 }
 
-void Sheet::EUmiejetnosciChange()
+void Sheet::SkillPointsChanged()
 {
     // A loaded file may put any text into these boxes; only a negative
     // number turns them red.
@@ -478,7 +470,7 @@ void Sheet::SettleNewCharacter()
     }
 }
 
-void Sheet::SKondycjaMouseUp()
+void Sheet::ReleaseTrait()
 {
     BodyStats(SSila.Position * 15);
     PhysicalSums();
@@ -486,7 +478,7 @@ void Sheet::SKondycjaMouseUp()
     WoundStages();
 }
 
-void Sheet::SWalkabroniaMouseUp()
+void Sheet::ReleaseCombatSkill()
 {
     PhysicalSums();
     MagicSums();
@@ -494,12 +486,11 @@ void Sheet::SWalkabroniaMouseUp()
     EPM = Text(PM());
 }
 
-void Sheet::MModChange()
+void Sheet::ModifierChanged()
 {
     PhysicalSums();
     MagicSums();
 }
 
-void Sheet::FModChange() { MModChange(); }
 
 } // namespace zelmor

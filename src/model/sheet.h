@@ -42,20 +42,20 @@ struct Label {
 std::optional<int32_t> BoxInteger(const std::string& text);
 
 // One character. Every member carries the name of the main window's control
-// that shows it; the rules are named after the control events that run them.
-// The window binds controls to members and refreshes them after each event.
+// that shows it; the rules are named after what they do. The window binds
+// controls to members and refreshes them after each event.
 class Sheet {
 public:
-    using ChangingRule = void (Sheet::*)(const Spinner& Sender, int16_t NewValue, Direction direction);
-    using MouseUpRule = void (Sheet::*)();
+    using StepRule = void (Sheet::*)(const Spinner& spinner, int16_t level, Direction direction);
+    using ReleaseRule = void (Sheet::*)();
     enum class Kind : uint8_t { Trait, Skill, Pool, Manewry };
 
     struct SpinnerInfo {
         const char* Name;
         Spinner Sheet::*Member;
         Kind Type;
-        ChangingRule Changing;
-        MouseUpRule MouseUp; // nullptr when the spinner has no release rule
+        StepRule Step;
+        ReleaseRule Release; // nullptr when the spinner has no release rule
     };
 
     // Every spinner in sheet order: the nine traits, the 63 named skills in
@@ -72,7 +72,7 @@ public:
     static std::span<const SlotInfo> Slots();
     static const SpinnerInfo* Find(std::string_view name);
 
-    // A sheet as the main window starts it: the design values, then FormCreate.
+    // A sheet as the main window starts it: the design values, then StartCharacter.
     Sheet();
 
     // Every member equal (FirstDifference in sheet_difference.h names one that is not).
@@ -85,33 +85,38 @@ public:
     // A level set by code: one rule run with the final level.
     void SetPosition(Spinner Sheet::*spinner, int16_t level);
     // Mouse released over the spinner, after the steps of that press.
-    void MouseUp(Spinner Sheet::*spinner);
+    void Release(Spinner Sheet::*spinner);
 
     // --- boxes: a changed text runs the box's OnChange rule ---
     void SetText(CounterBox Sheet::*box, std::string text);
     void SetText(std::string Sheet::*box, std::string text);
 
     // --- rules ---
-    void FormCreate();
-    void SPunktyChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SKondycjaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SPoruszanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SSilaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SZmyslyChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SZrecznoscChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SZwinnoscChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SIntelektChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SOgladaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SWolaChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void EPozostaloChange();
-    void EUmiejetnosciChange();
-    void SPlywanieChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
-    void SWalkabroniaMouseUp();
-    void SKondycjaMouseUp();
-    void MModChange();
-    void FModChange();
-    void CProfesjaClick();
-    void SManewryChangingEx(const Spinner& Sender, int16_t NewValue, Direction direction);
+    // The pools and derived values of the design sheet, as the window starts.
+    void StartCharacter();
+    // A step of the trait pool (SPunkty) or of a trait: the points left; the
+    // traits with a second duty also move the skill points and picks
+    // (Intelekt), the skill points and the magic modifier (Wola), or the
+    // physical modifier (Zwinność).
+    void StepPool(const Spinner& spinner, int16_t level, Direction direction);
+    void StepTrait(const Spinner& spinner, int16_t level, Direction direction);
+    void StepIntelekt(const Spinner& spinner, int16_t level, Direction direction);
+    void StepWola(const Spinner& spinner, int16_t level, Direction direction);
+    void StepZwinnosc(const Spinner& spinner, int16_t level, Direction direction);
+    // A step of a skill (its pick, then its points, the innate pool first) or
+    // of the manoeuvres (a point each).
+    void StepSkill(const Spinner& spinner, int16_t level, Direction direction);
+    void StepManewry(const Spinner& spinner, int16_t level, Direction direction);
+    // After the press: the body statistics a trait feeds, or PW and PM that a
+    // combat or magic skill feeds.
+    void ReleaseTrait();
+    void ReleaseCombatSkill();
+    // A counter's or modifier's box took a new text: colours and sums follow.
+    void TraitPointsChanged();
+    void SkillPointsChanged();
+    void ModifierChanged();
+    // CProfesja ticked or unticked: EProfesja follows it.
+    void ProfessionTicked();
 
     void FullRecomputation();
     // Untick CProfesja and lock EProfesja, keeping its text.
@@ -197,12 +202,12 @@ public:
 private:
     void FullRecomputationUpToPM();
     void WoundStages();
-    void TraitStep(int16_t NewValue, Direction direction);
+    void SpendTraitPoints(int16_t level, Direction direction);
     void ShowPozostalo();
     void PhysicalSums();
     void MagicSums();
     void BodyStats(int32_t udzwig);
-    void RunChanging(const SpinnerInfo& info, int16_t NewValue, Direction direction);
+    void RunStep(const SpinnerInfo& info, int16_t level, Direction direction);
     int32_t PM() const;
     int32_t PW() const;
 };

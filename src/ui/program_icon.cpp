@@ -1,7 +1,7 @@
 #include "program_icon.h"
 
-#include "jedn1/glyphs.h"
-#include "jedn1/sheet_layout.h"
+#include "main_window/glyphs.h"
+#include "main_window/sheet_layout.h"
 
 #include <QIconEngine>
 

@@ -1,8 +1,9 @@
 #include "windows.h"
 
-#include "jedn1/sheet_view.h"
+#include "main_window/sheet_view.h"
 #include "program_icon.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace zelmor {
@@ -33,28 +34,16 @@ private:
 
 } // namespace
 
-Windows::Windows(Rest rest) : tarvin1(std::make_unique<Ttarvin1>())
+Windows::Windows(Icon icon) : mainWindow(std::make_unique<MainWindow>())
 {
-    if (rest == Rest::Now)
-        MakeRest();
+    // Every window without an icon of its own shows the application's.
+    const auto setIcon = [] { QApplication::setWindowIcon(ProgramIcon()); };
+    if (icon == Icon::Now)
+        setIcon();
     else
         // The sheet view paints the dividers between the controls, so it is
         // painted in the window's first paint pass whatever the zoom.
-        firstPaint_ = std::make_unique<AfterFirstPaint>(tarvin1->view(), [this] { MakeRest(); });
-}
-
-void Windows::MakeRest()
-{
-    Foprog = std::make_unique<TFoprog>();
-    Frasa = std::make_unique<TFrasa>();
-    FInfo = std::make_unique<TFInfo>();
-    tarvin1->Attach(*Foprog, *Frasa, *FInfo);
-    // Drawn at every size for the window manager when a window is mapped, or
-    // at once for a window already shown.
-    const QIcon icon = ProgramIcon();
-    for (QWidget* window : {static_cast<QWidget*>(tarvin1.get()), static_cast<QWidget*>(Foprog.get()),
-                            static_cast<QWidget*>(Frasa.get()), static_cast<QWidget*>(FInfo.get())})
-        window->setWindowIcon(icon);
+        firstPaint_ = std::make_unique<AfterFirstPaint>(mainWindow->view(), setIcon);
 }
 
 } // namespace zelmor

@@ -1,37 +1,25 @@
 #pragma once
 
-#include "info/info.h"
-#include "jedn1/jedn1.h"
-#include "oprog/oprog.h"
-#include "rasa/rasa.h"
+#include "main_window/main_window.h"
 
 #include <memory>
 
 namespace zelmor {
 
-// The program's four windows, created in start-up order: the main window
-// first (its sheet runs FormCreate as it is made), then the about window, the
-// race chooser and the additional-information window, all three hidden, and
-// the program's icon on all four. Destroyed in reverse: the small windows
-// before the main window that refers to them.
+// The program's windows as it starts them: the main window, which makes the
+// about window, the race chooser and the notes window on first use, and the
+// program's icon, which every window shows.
 struct Windows {
-    // When the three small windows and the icons are made: at once, or as
-    // soon as the main window has first been painted, so that the program
-    // shows its sheet sooner (no user can reach them before that).
-    enum class Rest { Now, AfterFirstPaint };
+    // When the icon is drawn: at once, or as soon as the main window has
+    // first been painted, so that the program shows its sheet sooner.
+    enum class Icon { Now, AfterFirstPaint };
 
-    explicit Windows(Rest rest = Rest::Now);
+    explicit Windows(Icon icon = Icon::Now);
 
-    std::unique_ptr<Ttarvin1> tarvin1;
-    std::unique_ptr<TFoprog> Foprog;
-    std::unique_ptr<TFrasa> Frasa;
-    std::unique_ptr<TFInfo> FInfo;
+    std::unique_ptr<MainWindow> mainWindow;
 
 private:
-    void MakeRest();
-
-    // Watches the main window's sheet for its first paint (Rest::AfterFirstPaint);
-    // destroyed first, with any MakeRest still pending.
+    // Watches the main window's sheet for its first paint (Icon::AfterFirstPaint).
     std::unique_ptr<QObject> firstPaint_;
 };
 

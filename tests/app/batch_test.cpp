@@ -41,7 +41,7 @@ protected:
             *failure = loaded;
         if (loaded)
             return {};
-        const ReportResult report = RaportPostaci(sheet, info, kNow.Date, kNow.Time);
+        const ReportResult report = CharacterReport(sheet, info, kNow.Date, kNow.Time);
         if (failure)
             *failure = report.Error;
         return report.Lines;

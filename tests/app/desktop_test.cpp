@@ -1,5 +1,5 @@
 #include "desktop.h"
-#include "jedn1/value_box.h"
+#include "main_window/value_box.h"
 #include "windows.h"
 
 #include <QAbstractButton>
@@ -33,17 +33,17 @@ QStringList Texts(const QWidget& dialog)
 
 struct DialogTexts {
     const char* name;
-    QFileDialog& (Ttarvin1::*dialog)();
+    QFileDialog& (MainWindow::*dialog)();
     QStringList polish;  // under Qt's Polish translation
     QStringList english; // without it
 };
 
 const DialogTexts kDialogs[] = {
-    {"DSave", &Ttarvin1::DSave, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DSave", &MainWindow::saveDialog, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
-    {"DLoad", &Ttarvin1::DLoad, {u"Otwórz"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DLoad", &MainWindow::loadDialog, {u"Otwórz"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Open"_s, u"Cancel"_s, u"File name:"_s}},
-    {"DZapisz", &Ttarvin1::DZapisz, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DZapisz", &MainWindow::reportFileDialog, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
 };
 
@@ -55,7 +55,7 @@ TEST(QtTranslation, DialogButtonsSpeakPolish)
                                << " (scripts/install-deps.sh installs qt6-translations-l10n)";
     Windows w;
     for (const DialogTexts& d : kDialogs) {
-        const QStringList texts = Texts((*w.tarvin1.*d.dialog)());
+        const QStringList texts = Texts((*w.mainWindow.*d.dialog)());
         for (const QString& text : d.polish)
             EXPECT_TRUE(texts.contains(text)) << d.name << ": " << text.toStdString() << " in "
                                               << texts.join(u" | "_s).toStdString();
@@ -65,7 +65,7 @@ TEST(QtTranslation, DialogButtonsSpeakPolish)
         EXPECT_TRUE(Texts(box).contains(text)) << text.toStdString() << " in " << Texts(box).join(u" | "_s).toStdString();
 
     // A value box's context menu takes the line edit's wording.
-    auto* value = w.tarvin1->findChild<ValueBox*>(u"EPW"_s);
+    auto* value = w.mainWindow->findChild<ValueBox*>(u"EPW"_s);
     ASSERT_NE(value, nullptr);
     QContextMenuEvent menuAsked(QContextMenuEvent::Keyboard, {}, value->mapToGlobal(QPoint()));
     QApplication::sendEvent(value, &menuAsked);
@@ -81,7 +81,7 @@ TEST(QtTranslation, MissingFileStartsInEnglish)
     EXPECT_EQ(InstallQtTranslation(empty.path()), nullptr);
     Windows w;
     for (const DialogTexts& d : kDialogs) {
-        const QStringList texts = Texts((*w.tarvin1.*d.dialog)());
+        const QStringList texts = Texts((*w.mainWindow.*d.dialog)());
         for (const QString& text : d.english)
             EXPECT_TRUE(texts.contains(text)) << d.name << ": " << text.toStdString();
     }
@@ -99,7 +99,7 @@ QStringList ConfigFolderEntries()
 void UseEveryFileDialog(const QString& folder)
 {
     Windows w;
-    w.tarvin1->Exec = [&folder](QDialog& dialog) {
+    w.mainWindow->Exec = [&folder](QDialog& dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
             files->open();
             files->selectFile(folder + u"/postać.tmr"_s);
@@ -108,9 +108,9 @@ void UseEveryFileDialog(const QString& folder)
         }
         return int(QDialog::Accepted);
     };
-    w.tarvin1->BSaveClick();
-    w.tarvin1->BLoadClick();
-    w.tarvin1->GzapiszClick();
+    w.mainWindow->SaveCharacter();
+    w.mainWindow->LoadCharacter();
+    w.mainWindow->AppendReport();
 }
 
 // The program's test main keeps no settings, as the program does, and the

@@ -47,7 +47,7 @@ protected:
         Sheet sheet;
         AdditionalInfo info;
         EXPECT_EQ(CharacterFile::Load(path, sheet, info), std::nullopt);
-        const ReportResult report = RaportPostaci(sheet, info, "DATE", "TIME");
+        const ReportResult report = CharacterReport(sheet, info, "DATE", "TIME");
         QStringList lines;
         for (const std::string& line : report.Lines)
             lines.push_back(QString::fromStdString(line));

@@ -1,5 +1,5 @@
 #include "character_file.h"
-#include "jedn1/sheet_view.h"
+#include "main_window/sheet_view.h"
 #include "start.h"
 
 #include <QCoreApplication>
@@ -28,13 +28,13 @@ protected:
         const CommandLine line = ParseCommandLine({u"zelmor"_s, file});
         ASSERT_EQ(line.mode, Mode::Window);
         windows = StartWindows(line);
-        windows->tarvin1->Exec = [this](QDialog& dialog) {
+        windows->mainWindow->Exec = [this](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             shown.push_back({dialog.objectName(), dialog.windowTitle(), box ? box->text() : QString(),
                              box ? box->icon() : QMessageBox::NoIcon});
             return int(QMessageBox::Ok);
         };
-        EXPECT_EQ(windows->tarvin1->sheet(), Sheet()); // the fresh sheet comes first
+        EXPECT_EQ(windows->mainWindow->sheet(), Sheet()); // the fresh sheet comes first
         QCoreApplication::processEvents();
     }
 
@@ -48,9 +48,9 @@ TEST_F(Start, AtTheZoomOfTheCommandLine)
     const CommandLine line = ParseCommandLine({u"zelmor"_s, u"--skala"_s, u"150"_s});
     ASSERT_EQ(line.mode, Mode::Window);
     windows = StartWindows(line);
-    EXPECT_EQ(windows->tarvin1->Zoom(), 150);
-    EXPECT_EQ(windows->tarvin1->view().size(), QSize(1185, 825));
-    EXPECT_TRUE(windows->tarvin1->isMaximized());
+    EXPECT_EQ(windows->mainWindow->Zoom(), 150);
+    EXPECT_EQ(windows->mainWindow->view().size(), QSize(1185, 825));
+    EXPECT_TRUE(windows->mainWindow->isMaximized());
 }
 
 TEST_F(Start, WithAFileHoldsItsCharacter)
@@ -64,10 +64,10 @@ TEST_F(Start, WithAFileHoldsItsCharacter)
 
     Run(path);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(windows->tarvin1->sheet().Eimie, "Zbyszko");
-    EXPECT_EQ(windows->tarvin1->sheet().SSila.Position, saved.SSila.Position);
-    EXPECT_EQ(windows->tarvin1->info(), notes);
-    EXPECT_TRUE(windows->tarvin1->isMaximized());
+    EXPECT_EQ(windows->mainWindow->sheet().Eimie, "Zbyszko");
+    EXPECT_EQ(windows->mainWindow->sheet().SSila.Position, saved.SSila.Position);
+    EXPECT_EQ(windows->mainWindow->info(), notes);
+    EXPECT_TRUE(windows->mainWindow->isMaximized());
 }
 
 TEST_F(Start, WithADamagedFileShowsTheLoadErrorOverTheFreshSheet)
@@ -89,7 +89,7 @@ TEST_F(Start, WithADamagedFileShowsTheLoadErrorOverTheFreshSheet)
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shown[0].title, u"Tarvin: Mirolta - Zelmor"_s);
     EXPECT_EQ(shown[0].text, *failure + u'.');
-    EXPECT_EQ(windows->tarvin1->sheet(), Sheet());
+    EXPECT_EQ(windows->mainWindow->sheet(), Sheet());
 }
 
 TEST_F(Start, WithAMissingFileSaysSo)

@@ -170,7 +170,7 @@ std::pair<Sheet, AdditionalInfo> Human()
     Steps(sheet, &S::SMagia, 2);
     Steps(sheet, &S::SWiedza2, 1);
     Steps(sheet, &S::SManewry, 3);
-    sheet.MouseUp(&S::SMagia);
+    sheet.Release(&S::SMagia);
     sheet.SNasluchiwanie.Tag = 1;
     sheet.EWiedza2 = "Dzieje Żmudzi";
     sheet.ESztuka3 = "Śpiew żałobny";
@@ -180,7 +180,7 @@ std::pair<Sheet, AdditionalInfo> Human()
     sheet.Eimie = "Zdzisław";
     sheet.EProfesja = "Łowca";
     sheet.CProfesja = true;
-    sheet.CProfesjaClick();
+    sheet.ProfessionTicked();
     info.MInfo = {"Urodzony w Gnieźnie", "Zażółć gęślą jaźń", "ŻÓŁW ŚPI"};
     info.CDolacz = true;
     return {sheet, info};
@@ -490,7 +490,7 @@ TEST_F(Load, SaveThenLoadIntoAnotherCharacterGivesEverythingBack)
     EXPECT_FALSE(sheet.CProfesja);
     EXPECT_FALSE(sheet.EProfesjaEnabled);
     sheet.CProfesja = true;
-    sheet.CProfesjaClick();
+    sheet.ProfessionTicked();
     EXPECT_TRUE(sheet.EProfesjaEnabled);
 }
 

@@ -29,7 +29,7 @@ using test::ReadPdfInfo;
 
 std::vector<std::string> ExampleReport(const AdditionalInfo& info = test::ExampleInfo())
 {
-    const ReportResult result = RaportPostaci(test::ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
+    const ReportResult result = CharacterReport(test::ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
     EXPECT_FALSE(result.Error);
     return result.Lines;
 }

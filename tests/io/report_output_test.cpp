@@ -34,7 +34,7 @@ using test::ExampleSheet;
 
 std::vector<std::string> ExampleReport(const AdditionalInfo& info = ExampleInfo())
 {
-    const ReportResult result = RaportPostaci(ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
+    const ReportResult result = CharacterReport(ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
     EXPECT_FALSE(result.Error);
     return result.Lines;
 }

@@ -23,7 +23,7 @@ using test::kExampleTime;
 
 std::vector<std::string> Report(const Sheet& sheet, const AdditionalInfo& info)
 {
-    ReportResult result = RaportPostaci(sheet, info, kExampleDate, kExampleTime);
+    ReportResult result = CharacterReport(sheet, info, kExampleDate, kExampleTime);
     EXPECT_FALSE(result.Error) << result.Error->toStdString();
     return result.Lines;
 }
@@ -354,7 +354,7 @@ TEST_P(ReportBadCounter, StopsWithTheBoxText)
 {
     Sheet sheet = ExampleSheet();
     (sheet.*GetParam().Box).Text = GetParam().Text;
-    const ReportResult result = RaportPostaci(sheet, ExampleInfo(), kExampleDate, kExampleTime);
+    const ReportResult result = CharacterReport(sheet, ExampleInfo(), kExampleDate, kExampleTime);
     ASSERT_TRUE(result.Error);
     EXPECT_EQ(*result.Error, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(GetParam().Text)));
 }
@@ -374,7 +374,7 @@ TEST(Report, CounterBoxWithBlanksAndSignCountsAsItsNumber)
     Sheet sheet = ExampleSheet();
     sheet.EIloscU.Text = "+1";
     sheet.EUmiejetnosci.Text = " -4";
-    const ReportResult result = RaportPostaci(sheet, ExampleInfo(), kExampleDate, kExampleTime);
+    const ReportResult result = CharacterReport(sheet, ExampleInfo(), kExampleDate, kExampleTime);
     ASSERT_FALSE(result.Error);
     EXPECT_EQ(result.Lines.at(11), "Postać wybrała 5 z możliwych do wyboru 6 umiejęrności ");
     EXPECT_EQ(result.Lines.at(12), "Z możliwych do rozdysponowania na umiejętności punktów zostało  -4 (?)");
@@ -385,7 +385,7 @@ TEST(Report, FirstBadCounterInLineOrderIsReported)
     Sheet sheet = ExampleSheet();
     sheet.EIloscU.Text = "trzy";
     sheet.EUmiejetnosci.Text = "x";
-    const ReportResult result = RaportPostaci(sheet, ExampleInfo(), kExampleDate, kExampleTime);
+    const ReportResult result = CharacterReport(sheet, ExampleInfo(), kExampleDate, kExampleTime);
     ASSERT_TRUE(result.Error);
     EXPECT_EQ(*result.Error, QStringLiteral("'trzy' is not a valid integer value"));
 }

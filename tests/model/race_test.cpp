@@ -103,11 +103,11 @@ Sheet UsedSheet(AdditionalInfo& info)
     }
     s.SetPosition(&S::SManewry, 12);
     s.SetPosition(&S::SPunkty, 60);
-    s.MouseUp(&S::SSila);
+    s.Release(&S::SSila);
     s.Eimie = "Jan";
     s.EProfesja = "Najemnik";
     s.CProfesja = true;
-    s.CProfesjaClick();
+    s.ProfessionTicked();
     s.EWlasna3 = "Gotowanie";
     s.BonusPW = 5;
     info.MInfo = {"notatka"};
@@ -311,14 +311,14 @@ TEST(RaceReset, ElfScenarioBudgets)
     EXPECT_EQ(s.IloscUm, 3);
     for (int i = 0; i < 2; ++i) {
         s.UserStep(&S::SSila, Direction::Up);
-        s.MouseUp(&S::SSila);
+        s.Release(&S::SSila);
     }
     EXPECT_EQ(s.PozostaloCech, 19 - 2 - 3);
     EXPECT_EQ(s.Eudzw, "45") << "the trait release uses Siła × 15";
     s.UserStep(&S::SWalkabronia, Direction::Up);
-    s.MouseUp(&S::SWalkabronia);
+    s.Release(&S::SWalkabronia);
     s.UserStep(&S::SWalkabronia, Direction::Up);
-    s.MouseUp(&S::SWalkabronia);
+    s.Release(&S::SWalkabronia);
     EXPECT_EQ(s.IloscUm, 2);
     EXPECT_EQ(s.PunktyUm, 19);
     EXPECT_EQ(s.EPW, std::to_string((2 + 3 + 1) * 2));

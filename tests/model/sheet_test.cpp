@@ -19,7 +19,7 @@ void Click(Sheet& s, Spinner Sheet::*spinner, Direction d, int times = 1)
 {
     for (int i = 0; i < times; ++i)
         s.UserStep(spinner, d);
-    s.MouseUp(spinner);
+    s.Release(spinner);
 }
 
 void Steps(Sheet& s, Spinner Sheet::*spinner, Direction d, int times)
@@ -55,8 +55,8 @@ TEST(SheetTables, SpinnersAreCompleteAndDistinct)
     int combatRelease = 0;
     for (const auto& k : Sheet::Skills()) {
         EXPECT_EQ(k.Type, Sheet::Kind::Skill) << k.Name;
-        EXPECT_EQ(k.Changing, &S::SPlywanieChangingEx) << k.Name;
-        combatRelease += k.MouseUp == &S::SWalkabroniaMouseUp;
+        EXPECT_EQ(k.Step, &S::StepSkill) << k.Name;
+        combatRelease += k.Release == &S::ReleaseCombatSkill;
     }
     EXPECT_EQ(combatRelease, 8);
     for (size_t i = 0; i < Sheet::Spinners().size(); ++i)
@@ -250,7 +250,7 @@ TEST(StepProtocol, LevelSetByCodeIsOneStep)
     Sheet s;
     s.SetPosition(&S::SKondycja, 3);
     EXPECT_EQ(s.SKondycja.Position, 3);
-    EXPECT_EQ(s.PozostaloCech, 23) << "one up step charging NewValue 3";
+    EXPECT_EQ(s.PozostaloCech, 23) << "one up step charging level 3";
     s.SetPosition(&S::SManewry, 5);
     EXPECT_EQ(s.PunktyUm, 20);
     s.SetPosition(&S::SManewry, 5);
@@ -263,13 +263,13 @@ TEST(StepProtocol, ReleaseRunsOnlyOnTheSpinnersThatHaveIt)
     Sheet s;
     s.UserStep(&S::SKondycja, Up);
     EXPECT_EQ(s.EZyw, "23");
-    s.MouseUp(&S::SKondycja);
+    s.Release(&S::SKondycja);
     EXPECT_EQ(s.EZyw, "26");
     s.UserStep(&S::SIntelekt, Up);
     s.UserStep(&S::SPlywanie, Up);
     const Sheet before = s;
-    s.MouseUp(&S::SIntelekt);
-    s.MouseUp(&S::SPlywanie);
+    s.Release(&S::SIntelekt);
+    s.Release(&S::SPlywanie);
     EXPECT_EQ(s.EPW, before.EPW);
     EXPECT_EQ(s.Eudzw, before.Eudzw);
 }
@@ -440,9 +440,9 @@ TEST(Derived, FullAndTraitReleaseRecomputations)
     Sheet s = WorkedSheet();
     s.FullRecomputation();
     ExpectWorkedDerived(s, "20");
-    s.MouseUp(&S::SOglada); // no release rule
+    s.Release(&S::SOglada); // no release rule
     EXPECT_EQ(s.Eudzw, "20");
-    s.MouseUp(&S::SZwinnosc);
+    s.Release(&S::SZwinnosc);
     ExpectWorkedDerived(s, "30");
     ExpectBudgets(s, {1, 18, 1});
 }
@@ -468,7 +468,7 @@ TEST(Derived, KeyboardStepOfZwinnoscLeavesPWStale)
     EXPECT_EQ(s.FMod, "2");
     EXPECT_EQ(s.FD, "2");
     EXPECT_EQ(s.EPW, "6");
-    s.MouseUp(&S::SKondycja);
+    s.Release(&S::SKondycja);
     EXPECT_EQ(s.EPW, "8");
 }
 
@@ -478,7 +478,7 @@ TEST(Derived, SkillStepAloneLeavesSumsUntilRelease)
     Steps(s, &S::SMagia, Up, 2);
     EXPECT_EQ(s.MC, "1");
     EXPECT_EQ(s.EPM, "4");
-    s.MouseUp(&S::SMagia);
+    s.Release(&S::SMagia);
     EXPECT_EQ(s.MC, "3");
     EXPECT_EQ(s.EPM, "8");
 }
@@ -584,11 +584,11 @@ TEST(Profession, ClickFollowsTheCheckBox)
 {
     Sheet s;
     s.CProfesja = true;
-    s.CProfesjaClick();
+    s.ProfessionTicked();
     EXPECT_TRUE(s.EProfesjaEnabled);
     s.EProfesja = "Najemnik";
     s.CProfesja = false;
-    s.CProfesjaClick();
+    s.ProfessionTicked();
     EXPECT_FALSE(s.EProfesjaEnabled);
     EXPECT_EQ(s.EProfesja, "Najemnik");
 }

@@ -279,7 +279,7 @@ TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
     Load("nbsp-memo.tmr");
     const auto files = Answer;
     Answer = [files](QDialog& dialog) {
-        if (qobject_cast<TFInfo*>(&dialog))
+        if (qobject_cast<NotesDialog*>(&dialog))
             return static_cast<int>(QDialog::Accepted); // OK
         return files(dialog);
     };
@@ -297,7 +297,7 @@ TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
 TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
 {
     Load("nbsp-memo.tmr");
-    QPlainTextEdit* memo = w.FInfo->MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(2);
     memo->setTextCursor(cursor);
@@ -306,8 +306,8 @@ TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
     Click("SSila", Direction::Down);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(memo->textCursor().position(), 2);
-    EXPECT_EQ(w.FInfo->Info(), w.tarvin1->info());
-    EXPECT_EQ(w.tarvin1->info().MInfo.front(), "a\u00A0b");
+    EXPECT_EQ(w.mainWindow->notesDialog().Info(), w.mainWindow->info());
+    EXPECT_EQ(w.mainWindow->info().MInfo.front(), "a\u00A0b");
 }
 
 TEST_F(FileActions, PrintingNeedsADefaultPrinter)
@@ -350,7 +350,7 @@ TEST_P(Drop, LoadsOneCharacterFileAndNothingElse)
     QMimeData mime;
     mime.setUrls(urls);
     mime.setText(paths.join(u'\n'));
-    QWidget* target = std::string_view(c.target) == "tarvin1" ? w.tarvin1.get() : Find(c.target);
+    QWidget* target = std::string_view(c.target) == "tarvin1" ? w.mainWindow.get() : Find(c.target);
 
     QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
@@ -368,8 +368,8 @@ TEST_P(Drop, LoadsOneCharacterFileAndNothingElse)
     // The open dialog then starts in the dropped file's folder, on the file.
     ClickButton("BLoad");
     ASSERT_EQ(Proposed.size(), 0u); // Choose is empty: the dialog was cancelled
-    EXPECT_EQ(w.tarvin1->DLoad().directory().absolutePath(), QDir(dir.path()).absolutePath());
-    EXPECT_EQ(w.tarvin1->DLoad().selectedFiles().value(0), dir.filePath(u"upuszczony.tmr"_s));
+    EXPECT_EQ(w.mainWindow->loadDialog().directory().absolutePath(), QDir(dir.path()).absolutePath());
+    EXPECT_EQ(w.mainWindow->loadDialog().selectedFiles().value(0), dir.filePath(u"upuszczony.tmr"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(

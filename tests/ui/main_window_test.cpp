@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include "jedn1/sheet_layout.h"
+#include "main_window/sheet_layout.h"
 
 #include "race.h"
 
@@ -58,29 +58,29 @@ TEST_F(MainWindow, StartsWithTheFreshSheetAndTheSmallWindowsHidden)
     EXPECT_EQ(Text("Eimie"), u"Anonim");
     EXPECT_EQ(Text("ERasa"), u"Czysta postać");
     EXPECT_FALSE(Find<QLineEdit>("EProfesja")->isEnabled());
-    EXPECT_FALSE(Find<QLabel>("Lplus")->isVisibleTo(w.tarvin1.get()));
-    EXPECT_FALSE(Find<QLabel>("LPunc")->isVisibleTo(w.tarvin1.get()));
-    EXPECT_EQ(w.tarvin1->windowTitle(), u"Tarvin: Mirolta - Zelmor");
-    EXPECT_FALSE(w.Foprog->isVisible());
-    EXPECT_FALSE(w.Frasa->isVisible());
-    EXPECT_FALSE(w.FInfo->isVisible());
+    EXPECT_FALSE(Find<QLabel>("Lplus")->isVisibleTo(w.mainWindow.get()));
+    EXPECT_FALSE(Find<QLabel>("LPunc")->isVisibleTo(w.mainWindow.get()));
+    EXPECT_EQ(w.mainWindow->windowTitle(), u"Tarvin: Mirolta - Zelmor");
+    EXPECT_FALSE(w.mainWindow->aboutDialog().isVisible());
+    EXPECT_FALSE(w.mainWindow->raceDialog().isVisible());
+    EXPECT_FALSE(w.mainWindow->notesDialog().isVisible());
 }
 
 // A stray arrow key at start lands in the name box and spends nothing.
 TEST_F(MainWindow, StartsWithTheFocusOnTheName)
 {
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
     EXPECT_EQ(QApplication::focusWidget(), Find("Eimie"));
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up})
         QTest::keyClick(QApplication::focusWidget(), key);
-    EXPECT_EQ(w.tarvin1->sheet(), Sheet());
+    EXPECT_EQ(w.mainWindow->sheet(), Sheet());
 }
 
 TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
 {
     std::set<QString> names;
-    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : w.mainWindow->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || child->objectName().isEmpty())
             continue;
         EXPECT_TRUE(names.insert(child->objectName()).second) << child->objectName().toStdString();
@@ -98,9 +98,9 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         EXPECT_TRUE(Caption(bold).font.bold()) << bold;
     EXPECT_FALSE(Caption("LPlywanie").font.bold());
     // The drawn captions' names are the layout's, apart from every control's.
-    for (const SheetView::DrawnCaption& caption : w.tarvin1->view().Captions())
+    for (const SheetView::DrawnCaption& caption : w.mainWindow->view().Captions())
         EXPECT_TRUE(names.insert(QString::fromLatin1(caption.name)).second) << caption.name;
-    EXPECT_EQ(w.tarvin1->view().Captions().size(), 110u);
+    EXPECT_EQ(w.mainWindow->view().Captions().size(), 110u);
     EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
     EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
     EXPECT_TRUE(Find<QPushButton>("GDrukuj")->text().isEmpty());
@@ -112,8 +112,8 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
 // vector device (a PDF page, here a picture) each box draws its own, the same.
 TEST_F(MainWindow, BoxesLookTheSameOnScreenAndAsVectors)
 {
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
     for (const char* name : {"TSila", "TKondycja", "Eimie", "EPozostalo", "EProfesja"}) {
         QWidget* box = Find(name);
         QImage onScreen(box->size(), QImage::Format_ARGB32_Premultiplied);
@@ -139,14 +139,14 @@ class ZoomStep : public ProgramTest, public ::testing::WithParamInterface<int> {
 TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
-    w.tarvin1->SetZoom(GetParam());
+    w.mainWindow->SetZoom(GetParam());
     ASSERT_FALSE(Find("LPunc")->isHidden());
     std::vector<std::pair<QRect, std::string>> taken;
-    for (QWidget* child : w.tarvin1->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : w.mainWindow->view().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || child->isHidden())
             continue;
         taken.emplace_back(child->geometry(), child->objectName().toStdString());
@@ -156,7 +156,7 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
         }
     }
     ASSERT_GT(taken.size(), 240u);
-    for (const SheetView::DrawnCaption& caption : w.tarvin1->view().Captions()) {
+    for (const SheetView::DrawnCaption& caption : w.mainWindow->view().Captions()) {
         // A caption covers its text at the zoom's font size.
         EXPECT_GE(caption.rect.width(), QFontMetrics(caption.font).horizontalAdvance(caption.text)) << caption.name;
         taken.emplace_back(caption.rect, caption.name);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Zoom, ZoomStep, ::testing::ValuesIn(kZoomSteps),
 TEST_F(MainWindow, TypicalUse)
 {
     Answer = [](QDialog& dialog) {
-        auto* frasa = qobject_cast<TFrasa*>(&dialog);
+        auto* frasa = qobject_cast<RaceDialog*>(&dialog);
         EXPECT_NE(frasa, nullptr);
         frasa->wrasy()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Accepted);
@@ -211,7 +211,7 @@ TEST_F(MainWindow, TypicalUse)
     Click("SSila", Up, 2);
     for (int i = 0; i < 2; ++i) {
         expected.UserStep(&Sheet::SSila, Up);
-        expected.MouseUp(&Sheet::SSila);
+        expected.Release(&Sheet::SSila);
     }
     EXPECT_EQ(Text("EPozostalo"), u"14"); // 2 and 3 points
     expectBoxes();
@@ -230,7 +230,7 @@ TEST_F(MainWindow, TypicalUse)
             EXPECT_EQ(Text("FB"), fbBefore);
         }
         Release("SWalkabronia", Up);
-        expected.MouseUp(&Sheet::SWalkabronia);
+        expected.Release(&Sheet::SWalkabronia);
         expectBoxes();
     }
     EXPECT_EQ(Text("EIloscU"), u"2");        // one pick
@@ -269,7 +269,7 @@ TEST_P(KeyboardStep, StepsWithoutTheReleaseRule)
     Sheet expected;
     for (int i = 0; i < c.presses; ++i)
         expected.UserStep(&Sheet::SKondycja, c.key == Qt::Key_Up ? Up : Down);
-    expected.MouseUp(&Sheet::SKondycja);
+    expected.Release(&Sheet::SKondycja);
     EXPECT_EQ(Text("EPW"), Q(expected.EPW));
     EXPECT_EQ(Text("EZyw"), Q(expected.EZyw));
 }
@@ -294,7 +294,7 @@ TEST_F(MainWindow, AValueBoxTakesNoTypingAndCopiesItsLevel)
                                        Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X})
         QTest::keyClick(box, keys.key(), keys.keyboardModifiers());
     EXPECT_EQ(box->text(), u"1");
-    EXPECT_EQ(w.tarvin1->sheet(), Sheet());
+    EXPECT_EQ(w.mainWindow->sheet(), Sheet());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
 
@@ -372,20 +372,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, InnatePoolLabelsFollowTheSheet)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
-    EXPECT_TRUE(Find<QLabel>("Lplus")->isVisibleTo(w.tarvin1.get()));
-    EXPECT_TRUE(Find<QLabel>("LPunc")->isVisibleTo(w.tarvin1.get()));
+    EXPECT_TRUE(Find<QLabel>("Lplus")->isVisibleTo(w.mainWindow.get()));
+    EXPECT_TRUE(Find<QLabel>("LPunc")->isVisibleTo(w.mainWindow.get()));
     EXPECT_EQ(Find<QLabel>("Lplus")->text(), u"+");
     EXPECT_EQ(Find<QLabel>("LPunc")->text(), u"5");
 }
 
 TEST_F(MainWindow, ProfessionBoxOnClickAndOnLeavingTheCheckBox)
 {
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
     auto* check = Find<QCheckBox>("CProfesja");
     auto* edit = Find<QLineEdit>("EProfesja");
     const QColor buttonFace = edit->palette().color(QPalette::Disabled, QPalette::Base);
@@ -395,7 +395,7 @@ TEST_F(MainWindow, ProfessionBoxOnClickAndOnLeavingTheCheckBox)
     EXPECT_TRUE(check->isChecked());
     EXPECT_TRUE(edit->isEnabled());
     QTest::keyClicks(edit, u"Kowal"_s);
-    EXPECT_EQ(w.tarvin1->sheet().EProfesja, "Kowal");
+    EXPECT_EQ(w.mainWindow->sheet().EProfesja, "Kowal");
 
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_FALSE(edit->isEnabled());
@@ -407,7 +407,7 @@ TEST_F(MainWindow, ProfessionBoxOnClickAndOnLeavingTheCheckBox)
     EXPECT_FALSE(edit->isEnabled());
     Find<QLineEdit>("Eimie")->setFocus();
     EXPECT_TRUE(edit->isEnabled());
-    EXPECT_TRUE(w.tarvin1->sheet().CProfesja);
+    EXPECT_TRUE(w.mainWindow->sheet().CProfesja);
 }
 
 TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
@@ -417,13 +417,13 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     Click("SSila", Up);
     const QString before[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     Answer = [](QDialog& dialog) {
-        qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(RowOf("Elf"));
+        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Rejected);
     };
     ClickButton("BitBtn1");
     const QString after[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
-    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
 
     // A later OK without a new choice applies the row left selected.
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
@@ -431,12 +431,12 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     EXPECT_EQ(Text("ERasa"), u"Elf");
     EXPECT_EQ(Text("TSila"), u"1");
     EXPECT_EQ(Text("Eimie"), u"Jan"); // the name survives the reset
-    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
 }
 
 struct NoRowCase {
     const char* what;
-    std::function<void(TFrasa&)> choose;
+    std::function<void(RaceDialog&)> choose;
 };
 
 class ChooserWithoutRow : public ProgramTest, public ::testing::WithParamInterface<NoRowCase> {};
@@ -447,7 +447,7 @@ TEST_P(ChooserWithoutRow, GivesThePureCharacter)
 {
     Click("SKondycja", Up);
     Answer = [](QDialog& dialog) {
-        auto& frasa = *qobject_cast<TFrasa*>(&dialog);
+        auto& frasa = *qobject_cast<RaceDialog*>(&dialog);
         GetParam().choose(frasa);
         return static_cast<int>(QDialog::Accepted);
     };
@@ -455,16 +455,16 @@ TEST_P(ChooserWithoutRow, GivesThePureCharacter)
     EXPECT_EQ(Text("ERasa"), u"Czysta postać");
     EXPECT_EQ(Text("TKondycja"), u"1");
     EXPECT_EQ(Text("EPozostalo"), u"26");
-    EXPECT_EQ(w.Frasa->wrasy()->currentIndex(), -1);
-    EXPECT_EQ(w.Frasa->wrasy()->currentText(), u"Czysta postać");
+    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), -1);
+    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentText(), u"Czysta postać");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChooserWithoutRow,
-    ::testing::Values(NoRowCase{"Untouched", [](TFrasa&) {}},
+    ::testing::Values(NoRowCase{"Untouched", [](RaceDialog&) {}},
                       NoRowCase{"RowCzystaPostac",
-                                [](TFrasa& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
-                      NoRowCase{"TypedText", [](TFrasa& f) {
+                                [](RaceDialog& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
+                      NoRowCase{"TypedText", [](RaceDialog& f) {
                                     f.wrasy()->setCurrentIndex(RowOf("Elf"));
                                     f.wrasy()->lineEdit()->selectAll();
                                     QTest::keyClicks(f.wrasy()->lineEdit(), u"Elf"_s);
@@ -476,19 +476,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, ChooserAllowsLevelsAboveFour)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<TFrasa*>(&dialog)->CZezwalaj()->setChecked(true);
+        qobject_cast<RaceDialog*>(&dialog)->CZezwalaj()->setChecked(true);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
     Click("SKondycja", Up, 9);
     EXPECT_EQ(Text("TKondycja"), u"9");
-    EXPECT_TRUE(w.Frasa->CZezwalaj()->isChecked());
+    EXPECT_TRUE(w.mainWindow->raceDialog().CZezwalaj()->isChecked());
 }
 
 TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
 {
     Answer = [](QDialog& dialog) {
-        auto& info = *qobject_cast<TFInfo*>(&dialog);
+        auto& info = *qobject_cast<NotesDialog*>(&dialog);
         if (info.MInfo()->toPlainText().isEmpty()) {
             QTest::keyClicks(info.MInfo(), u"pierwsza"_s);
             QTest::keyClick(info.MInfo(), Qt::Key_Return);
@@ -501,16 +501,16 @@ TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
     };
     ClickButton("Binfo");
     const AdditionalInfo three{{"pierwsza", "druga", "trzecia"}, true};
-    EXPECT_EQ(w.tarvin1->info(), three);
+    EXPECT_EQ(w.mainWindow->info(), three);
     ClickButton("Binfo");
-    EXPECT_EQ(w.FInfo->Info(), three);
-    EXPECT_EQ(w.tarvin1->info(), three);
+    EXPECT_EQ(w.mainWindow->notesDialog().Info(), three);
+    EXPECT_EQ(w.mainWindow->info(), three);
     EXPECT_EQ((Shown), (std::vector<QString>{u"FInfo"_s, u"FInfo"_s}));
 
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
     ClickButton("BitBtn1");
-    EXPECT_TRUE(w.FInfo->MInfo()->toPlainText().isEmpty());
-    EXPECT_FALSE(w.FInfo->CDolacz()->isChecked());
+    EXPECT_TRUE(w.mainWindow->notesDialog().MInfo()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.mainWindow->notesDialog().CDolacz()->isChecked());
 }
 
 TEST_F(MainWindow, AboutWindowOpensModally)
@@ -537,7 +537,7 @@ TEST_P(Cp1250Edits, ReplaceWhatTheCodePageCannotHold)
     EXPECT_EQ(edit->text(), u"Łódź€ ?");
     edit->insert(u" 😀ß Ω"_s); // as a paste does
     EXPECT_EQ(edit->text(), u"Łódź€ ? ?ß ?");
-    EXPECT_EQ(Q(w.tarvin1->sheet().*GetParam().member), edit->text());
+    EXPECT_EQ(Q(w.mainWindow->sheet().*GetParam().member), edit->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, Cp1250Edits,
@@ -549,12 +549,12 @@ INSTANTIATE_TEST_SUITE_P(Edits, Cp1250Edits,
 
 TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
 {
-    QPlainTextEdit* memo = w.FInfo->MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
     Type(memo, u"Zażółć ☃"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     memo->insertPlainText(u"😀 gęślą\njaźń ✓"_s);
     EXPECT_EQ(memo->toPlainText(), u"Zażółć ?\n? gęślą\njaźń ?");
-    EXPECT_EQ(w.FInfo->Info().MInfo, (zelmor::Memo{"Zażółć ?", "? gęślą", "jaźń ?"}));
+    EXPECT_EQ(w.mainWindow->notesDialog().Info().MInfo, (zelmor::Memo{"Zażółć ?", "? gęślą", "jaźń ?"}));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "character_file.h"
 #include "character_pdf.h"
 #include "file_faults.h"
-#include "jedn1/sheet_layout.h"
+#include "main_window/sheet_layout.h"
 #include "pdf_tools.h"
 #include "report.h"
 #include "report_example.h"
@@ -53,7 +53,7 @@ protected:
         ClickButton("BLoad");
         ASSERT_TRUE(Boxes.empty());
         QTest::mouseClick(Find<QCheckBox>("CProfesja"), Qt::LeftButton);
-        ASSERT_TRUE(w.tarvin1->sheet().CProfesja);
+        ASSERT_TRUE(w.mainWindow->sheet().CProfesja);
         Shown.clear();
         Titles.clear();
     }
@@ -122,7 +122,7 @@ TEST_F(PdfButton, WorkedCharacterAsSheetPageThenReportPage)
     // (the load has brought its budgets and statistics up to date), those
     // with text as pdftotext reads them; the date line from the clock.
     const std::vector<std::string> lines =
-        RaportPostaci(w.tarvin1->sheet(), w.tarvin1->info(), "DATE", "TIME").Lines;
+        CharacterReport(w.mainWindow->sheet(), w.mainWindow->info(), "DATE", "TIME").Lines;
     ASSERT_EQ(lines.size(), 57u);
     QStringList expected;
     for (const std::string& line : lines)
@@ -150,8 +150,8 @@ TEST_F(PdfButton, SheetPageIsTheSameAtEveryZoom)
     QStringList atHundred = PdfPageWords(dir.filePath(u"100.pdf"_s), 1);
     ASSERT_TRUE(atHundred.contains(u"Kondycja"_s));
     atHundred.sort();
-    w.tarvin1->SetZoom(300);
-    ASSERT_EQ(w.tarvin1->view().Zoom(), 300);
+    w.mainWindow->SetZoom(300);
+    ASSERT_EQ(w.mainWindow->view().Zoom(), 300);
     Choose = u"300.pdf"_s;
     ClickButton("GPdf");
     QStringList atThreeHundred = PdfPageWords(dir.filePath(u"300.pdf"_s), 1);

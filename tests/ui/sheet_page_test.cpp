@@ -1,8 +1,8 @@
-#include "jedn1/sheet_page.h"
+#include "main_window/sheet_page.h"
 
 #include "character_pdf.h"
-#include "jedn1/sheet_layout.h"
-#include "jedn1/sheet_view.h"
+#include "main_window/sheet_layout.h"
+#include "main_window/sheet_view.h"
 #include "pdf_tools.h"
 #include "report.h"
 #include "report_example.h"

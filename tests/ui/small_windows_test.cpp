@@ -27,7 +27,8 @@ class SmallWindow : public ProgramTest, public ::testing::WithParamInterface<Win
 protected:
     QDialog* Window() const
     {
-        for (QDialog* d : std::initializer_list<QDialog*>{w.Foprog.get(), w.Frasa.get(), w.FInfo.get()})
+        MainWindow& m = *w.mainWindow;
+        for (QDialog* d : std::initializer_list<QDialog*>{&m.aboutDialog(), &m.raceDialog(), &m.notesDialog()})
             if (d->objectName() == QString::fromLatin1(GetParam().name))
                 return d;
         return nullptr;
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, SmallWindow,
 
 TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
 {
-    TFrasa frasa;
+    RaceDialog frasa;
     QComboBox* wrasy = frasa.wrasy();
     EXPECT_EQ(wrasy->objectName(), u"wrasy");
     EXPECT_TRUE(wrasy->isEditable());
@@ -81,7 +82,7 @@ TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
 
 TEST(RaceChooser, TypingLeavesNoRowSelectedAndEnterPicksNone)
 {
-    TFrasa frasa;
+    RaceDialog frasa;
     frasa.wrasy()->setCurrentIndex(3);
     frasa.wrasy()->lineEdit()->selectAll();
     QTest::keyClicks(frasa.wrasy()->lineEdit(), QString::fromUtf8(RaceRows()[5].data()));
@@ -95,7 +96,7 @@ TEST(RaceChooser, TypingLeavesNoRowSelectedAndEnterPicksNone)
 
 TEST(RaceChooser, ChoiceRoundTrips)
 {
-    TFrasa frasa;
+    RaceDialog frasa;
     for (const RaceChoice& c : {RaceChoice{2, std::string(RaceRows()[2]), true},
                                 RaceChoice{-1, "Czysta postać", false}, RaceChoice{-1, "Ork?", true}}) {
         frasa.SetChoice(c);
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Memo,
 
 TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
 {
-    TFInfo finfo;
+    NotesDialog finfo;
     EXPECT_EQ(finfo.MInfo()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(finfo.MInfo()->geometry(), QRect(0, 0, 325, 177));
     EXPECT_EQ(finfo.CDolacz()->text(), u"Dołącz do pliku/wydruku");
@@ -143,7 +144,7 @@ TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
 // line; many lines bring the vertical bar into use.
 TEST(InfoWindow, MemoScrollsOnlyVertically)
 {
-    TFInfo finfo;
+    NotesDialog finfo;
     QPlainTextEdit* memo = finfo.MInfo();
     memo->setPlainText(QString(400, u'w') + QString(30, u'\n'));
     finfo.show();
@@ -161,8 +162,8 @@ TEST(InfoWindow, MemoScrollsOnlyVertically)
 TEST(ProgramIcon, EveryWindowCarriesTheEmblem)
 {
     Windows w;
-    for (QWidget* window : std::initializer_list<QWidget*>{w.tarvin1.get(), w.Foprog.get(), w.Frasa.get(),
-                                                           w.FInfo.get()}) {
+    MainWindow& m = *w.mainWindow;
+    for (QWidget* window : std::initializer_list<QWidget*>{&m, &m.aboutDialog(), &m.raceDialog(), &m.notesDialog()}) {
         const QIcon icon = window->windowIcon();
         ASSERT_FALSE(icon.isNull()) << window->objectName().toStdString();
         for (const int side : kIconSizes) {
@@ -181,36 +182,34 @@ TEST(ProgramIcon, EveryWindowCarriesTheEmblem)
     }
 }
 
-// As the program starts: the main window alone until its first paint, then
-// the three small windows, hidden and wired to its buttons, and the icons.
-TEST(ProgramStart, TheSmallWindowsFollowTheFirstPaint)
+// As the program starts: the main window alone, its icon drawn after its
+// first paint; each small window is made, hidden, when its button first runs.
+TEST(ProgramStart, TheSmallWindowsAreMadeOnFirstUse)
 {
-    Windows w(Windows::Rest::AfterFirstPaint);
-    EXPECT_EQ(w.Foprog, nullptr);
-    EXPECT_EQ(w.Frasa, nullptr);
-    EXPECT_EQ(w.FInfo, nullptr);
-    EXPECT_TRUE(w.tarvin1->windowIcon().isNull());
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.FInfo != nullptr; }));
-    for (QWidget* window : std::initializer_list<QWidget*>{w.tarvin1.get(), w.Foprog.get(), w.Frasa.get(),
-                                                           w.FInfo.get()}) {
-        EXPECT_FALSE(window->windowIcon().isNull()) << window->objectName().toStdString();
-        EXPECT_EQ(window->isVisible(), window == w.tarvin1.get()) << window->objectName().toStdString();
-    }
+    QApplication::setWindowIcon(QIcon());
+    Windows w(Windows::Icon::AfterFirstPaint);
+    MainWindow& m = *w.mainWindow;
+    EXPECT_TRUE(m.findChildren<QDialog*>().isEmpty());
+    EXPECT_TRUE(m.windowIcon().isNull());
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.windowIcon().isNull(); }));
+    EXPECT_TRUE(m.findChildren<QDialog*>().isEmpty());
     std::vector<QDialog*> shown;
-    w.tarvin1->Exec = [&](QDialog& dialog) {
+    m.Exec = [&](QDialog& dialog) {
         shown.push_back(&dialog);
+        EXPECT_FALSE(dialog.windowIcon().isNull()) << dialog.objectName().toStdString();
         return static_cast<int>(QDialog::Rejected);
     };
-    for (const char* button : {"Boprog", "Binfo"})
-        QTest::mouseClick(w.tarvin1->findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
-    EXPECT_EQ(shown, (std::vector<QDialog*>{w.Foprog.get(), w.FInfo.get()}));
+    for (const char* button : {"Boprog", "Binfo", "Boprog"})
+        QTest::mouseClick(m.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    EXPECT_EQ(shown, (std::vector<QDialog*>{&m.aboutDialog(), &m.notesDialog(), &m.aboutDialog()}));
+    EXPECT_FALSE(m.notesDialog().isVisible());
 }
 
 TEST(AboutWindow, ShowsTheVersionAndTheFreewareNote)
 {
-    TFoprog about;
+    AboutDialog about;
     EXPECT_EQ(about.findChild<QLabel*>(u"Label7"_s)->text(), u"Wersja: 1.42");
     EXPECT_EQ(about.findChild<QLabel*>(u"Label2"_s)->text(), u"Tarvin: Mirolta");
     EXPECT_TRUE(about.findChild<QLabel*>(u"Label3"_s)->font().bold());
@@ -227,7 +226,7 @@ class AboutLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(AboutLink, OpensItsAddressAndLeavesTheWindowOpen)
 {
-    TFoprog about;
+    AboutDialog about;
     std::vector<QUrl> opened;
     about.OpenUrl = [&](const QUrl& url) { opened.push_back(url); };
     about.show();

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "jedn1/sheet_view.h"
-#include "jedn1/updown.h"
-#include "jedn1/value_box.h"
+#include "main_window/sheet_view.h"
+#include "main_window/updown.h"
+#include "main_window/value_box.h"
+#include "about_dialog/about_dialog.h"
+#include "notes_dialog/notes_dialog.h"
+#include "race_dialog/race_dialog.h"
 #include "windows.h"
 
 #include <QCoreApplication>
@@ -40,7 +43,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest()
     {
-        w.tarvin1->Exec = [this](QDialog& dialog) {
+        w.mainWindow->Exec = [this](QDialog& dialog) {
             Shown.push_back(dialog.objectName());
             return Answer(dialog);
         };
@@ -49,7 +52,7 @@ protected:
     template <typename Widget = QWidget>
     Widget* Find(const char* name) const
     {
-        auto* found = w.tarvin1->findChild<Widget*>(QString::fromLatin1(name));
+        auto* found = w.mainWindow->findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
@@ -66,7 +69,7 @@ protected:
     // A caption the sheet view draws, by its name in the layout.
     SheetView::DrawnCaption Caption(const char* name) const
     {
-        for (SheetView::DrawnCaption& caption : w.tarvin1->view().Captions())
+        for (SheetView::DrawnCaption& caption : w.mainWindow->view().Captions())
             if (qstrcmp(caption.name, name) == 0)
                 return caption;
         ADD_FAILURE() << "no caption " << name;

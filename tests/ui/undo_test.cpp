@@ -23,8 +23,8 @@ class Undo : public ProgramTest {
 protected:
     Undo()
     {
-        w.tarvin1->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+        w.mainWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
         Find<QLineEdit>("Eimie")->setFocus();
     }
 
@@ -39,14 +39,14 @@ protected:
         Sheet sheet;
         AdditionalInfo info;
     };
-    Character Now() const { return {w.tarvin1->sheet(), w.tarvin1->info()}; }
+    Character Now() const { return {w.mainWindow->sheet(), w.mainWindow->info()}; }
 
     // The sheet, the notes and what the controls and the notes window show.
     void ExpectShown(const Character& c) const
     {
-        EXPECT_EQ(FirstDifference(w.tarvin1->sheet(), c.sheet), "");
-        EXPECT_EQ(w.tarvin1->info(), c.info);
-        EXPECT_EQ(w.FInfo->Info(), c.info);
+        EXPECT_EQ(FirstDifference(w.mainWindow->sheet(), c.sheet), "");
+        EXPECT_EQ(w.mainWindow->info(), c.info);
+        EXPECT_EQ(w.mainWindow->notesDialog().Info(), c.info);
         EXPECT_EQ(Text("Eimie"), QString::fromStdString(c.sheet.Eimie));
         EXPECT_EQ(Text("TSila"), QString::number(c.sheet.SSila.Position));
         EXPECT_EQ(Text("EPozostalo"), QString::fromStdString(c.sheet.EPozostalo.Text));
@@ -87,21 +87,21 @@ TEST_P(UndoAction, IsOneStepUndoneAndRedone)
 {
     Click("SSila", Direction::Up); // a step before, where undo must stop
     const Character before = Now();
-    const size_t steps = w.tarvin1->history().UndoSteps();
+    const size_t steps = w.mainWindow->history().UndoSteps();
     GetParam().act(*this);
     const Character after = Now();
     ASSERT_FALSE(after.sheet == before.sheet && after.info == before.info);
 
     Keys(kUndo);
     ExpectShown(before);
-    EXPECT_EQ(w.tarvin1->history().UndoSteps(), steps);
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), steps);
     Keys(kRedo);
     ExpectShown(after);
     Keys(kUndo);
     ExpectShown(before);
     Keys(kRedo2);
     ExpectShown(after);
-    EXPECT_EQ(w.tarvin1->history().UndoSteps(), steps + 1);
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), steps + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Action{"ResetToElf",
                [](UndoAction& t) {
                    t.Answer = [](QDialog& dialog) {
-                       qobject_cast<TFrasa*>(&dialog)->wrasy()->setCurrentIndex(
+                       qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(
                            static_cast<int>(std::ranges::find(RaceRows(), "Elf") - RaceRows().begin()));
                        return static_cast<int>(QDialog::Accepted);
                    };
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Action{"NotesEdit",
                [](UndoAction& t) {
                    t.Answer = [](QDialog& dialog) {
-                       auto& info = *qobject_cast<TFInfo*>(&dialog);
+                       auto& info = *qobject_cast<NotesDialog*>(&dialog);
                        QTest::keyClicks(info.MInfo(), u"notatka"_s);
                        info.CDolacz()->setChecked(true);
                        return static_cast<int>(QDialog::Accepted);
@@ -170,7 +170,7 @@ TEST_F(Undo, ANewActionAfterUndoDropsTheRedoSteps)
     Keys(kUndo);
     Click("SZmysly", Direction::Up);
     const Character other = Now();
-    EXPECT_EQ(w.tarvin1->history().RedoSteps(), 0u);
+    EXPECT_EQ(w.mainWindow->history().RedoSteps(), 0u);
     Keys(kRedo);
     ExpectShown(other);
     Keys(kUndo);
@@ -184,14 +184,14 @@ TEST_F(Undo, TheThousandAndFirstStepForgetsTheOldest)
     auto* pool = Find<ValueBox>("EPunkty");
     for (int i = 0; i < 1001; ++i)
         QTest::keyClick(pool, i % 2 ? Qt::Key_Down : Qt::Key_Up);
-    EXPECT_EQ(w.tarvin1->history().UndoSteps(), 1000u);
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), 1000u);
     for (int i = 0; i < 1000; ++i)
         Keys(kUndo);
     // Back at the sheet after the first step, which can no longer be undone.
     EXPECT_EQ(Text("EPunkty"), u"36");
     Keys(kUndo);
     EXPECT_EQ(Text("EPunkty"), u"36");
-    EXPECT_EQ(w.tarvin1->history().RedoSteps(), 1000u);
+    EXPECT_EQ(w.mainWindow->history().RedoSteps(), 1000u);
 }
 
 TEST_F(Undo, SavingAndClicksThatChangeNothingAreNoSteps)
@@ -207,7 +207,7 @@ TEST_F(Undo, SavingAndClicksThatChangeNothingAreNoSteps)
     ClickButton("Gzapisz");
     Click("SKondycja", Direction::Down); // at its minimum: nothing moves
     ClickButton("Binfo");                // closed without a change
-    EXPECT_EQ(w.tarvin1->history().UndoSteps(), 0u);
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), 0u);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"zapis.tmr"_s)));
 }
 

@@ -1,5 +1,5 @@
-#include "jedn1/updown.h"
-#include "jedn1/value_box.h"
+#include "main_window/updown.h"
+#include "main_window/value_box.h"
 
 #include <QImage>
 #include <QPainter>

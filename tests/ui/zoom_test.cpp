@@ -1,7 +1,7 @@
 #include "support.h"
 
-#include "jedn1/glyphs.h"
-#include "jedn1/sheet_layout.h"
+#include "main_window/glyphs.h"
+#include "main_window/sheet_layout.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -44,13 +44,13 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
             at100[name] = Find(name)->geometry();
     ASSERT_GT(at100.size(), 240u);
 
-    w.tarvin1->SetZoom(200);
-    EXPECT_EQ(w.tarvin1->Zoom(), 200);
+    w.mainWindow->SetZoom(200);
+    EXPECT_EQ(w.mainWindow->Zoom(), 200);
     for (const auto& [name, r] : at100)
         EXPECT_EQ(Find(name.c_str())->geometry(), QRect(r.topLeft() * 2, r.size() * 2)) << name;
-    EXPECT_EQ(w.tarvin1->view().size(), QSize(1580, 1100));
+    EXPECT_EQ(w.mainWindow->view().size(), QSize(1580, 1100));
 
-    w.tarvin1->SetZoom(100);
+    w.mainWindow->SetZoom(100);
     for (const auto& [name, r] : at100)
         EXPECT_EQ(Find(name.c_str())->geometry(), r) << name;
 }
@@ -59,9 +59,9 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
 // aligned to doubles exactly and its middle stays level with its row.
 TEST_F(Zoom, At200PercentEveryCaptionKeepsItsAnchor)
 {
-    const std::vector<SheetView::DrawnCaption> at100 = w.tarvin1->view().Captions();
-    w.tarvin1->SetZoom(200);
-    const std::vector<SheetView::DrawnCaption> at200 = w.tarvin1->view().Captions();
+    const std::vector<SheetView::DrawnCaption> at100 = w.mainWindow->view().Captions();
+    w.mainWindow->SetZoom(200);
+    const std::vector<SheetView::DrawnCaption> at200 = w.mainWindow->view().Captions();
     ASSERT_EQ(at200.size(), at100.size());
     for (size_t i = 0; i < at100.size(); ++i) {
         const QRect a = at100[i].rect, b = at200[i].rect;
@@ -73,7 +73,7 @@ TEST_F(Zoom, At200PercentEveryCaptionKeepsItsAnchor)
 // Text and glyphs are drawn afresh at the zoomed size, not magnified.
 TEST_F(Zoom, TextAndGlyphsAreDrawnAtTheNewSize)
 {
-    w.tarvin1->SetZoom(250);
+    w.mainWindow->SetZoom(250);
     EXPECT_DOUBLE_EQ(Caption("LPlywanie").font.pointSizeF(), 20.0);
     EXPECT_DOUBLE_EQ(Caption("LKondycja").font.pointSizeF(), 20.0);
     EXPECT_TRUE(Caption("LKondycja").font.bold());
@@ -107,12 +107,12 @@ class ZoomByKeys : public ProgramTest, public ::testing::WithParamInterface<Zoom
 
 TEST_P(ZoomByKeys, StepsThroughTheZoomSteps)
 {
-    w.tarvin1->SetZoom(GetParam().start);
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.tarvin1.get()));
+    w.mainWindow->SetZoom(GetParam().start);
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
     for (const QKeyCombination keys : GetParam().keys)
         QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
-    EXPECT_EQ(w.tarvin1->Zoom(), GetParam().expected);
+    EXPECT_EQ(w.mainWindow->Zoom(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Zoom, CtrlWheelZoomsAPlainWheelScrolls)
 {
-    w.tarvin1->resize(400, 300);
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
+    w.mainWindow->resize(400, 300);
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
     // Where a wheel turned over the sheet ends up: the controls leave it to
     // their parents, up to the scroll area's viewport.
-    QWidget* viewport = w.tarvin1->scrollArea().viewport();
+    QWidget* viewport = w.mainWindow->scrollArea().viewport();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at = viewport->rect().center();
         QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
@@ -141,24 +141,24 @@ TEST_F(Zoom, CtrlWheelZoomsAPlainWheelScrolls)
     };
     wheel(120, Qt::ControlModifier);
     wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(w.tarvin1->Zoom(), 150);
+    EXPECT_EQ(w.mainWindow->Zoom(), 150);
     wheel(-120, Qt::ControlModifier);
-    EXPECT_EQ(w.tarvin1->Zoom(), 125);
-    QScrollBar* vertical = w.tarvin1->scrollArea().verticalScrollBar();
+    EXPECT_EQ(w.mainWindow->Zoom(), 125);
+    QScrollBar* vertical = w.mainWindow->scrollArea().verticalScrollBar();
     EXPECT_EQ(vertical->value(), 0);
     wheel(-120, Qt::NoModifier);
     EXPECT_GT(vertical->value(), 0);
-    EXPECT_EQ(w.tarvin1->Zoom(), 125);
+    EXPECT_EQ(w.mainWindow->Zoom(), 125);
 }
 
 // The design size of the window hides most of the sheet: every control can
 // still be scrolled into view and clicked.
 TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
 {
-    w.tarvin1->resize(582, 448);
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
-    QScrollArea& area = w.tarvin1->scrollArea();
+    w.mainWindow->resize(582, 448);
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
+    QScrollArea& area = w.mainWindow->scrollArea();
     EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area.verticalScrollBar()->isVisible());
 
@@ -184,9 +184,9 @@ TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
             const QRect seen = QRect(control->mapTo(area.viewport(), QPoint(0, 0)), control->size())
                                    .intersected(area.viewport()->rect());
             ASSERT_FALSE(seen.isEmpty()) << name;
-            const QPoint click = area.viewport()->mapTo(w.tarvin1.get(), seen.center());
+            const QPoint click = area.viewport()->mapTo(w.mainWindow.get(), seen.center());
             watch.pressed = nullptr;
-            QTest::mouseClick(w.tarvin1->windowHandle(), Qt::LeftButton, {}, click);
+            QTest::mouseClick(w.mainWindow->windowHandle(), Qt::LeftButton, {}, click);
             ASSERT_NE(watch.pressed, nullptr) << name;
             EXPECT_TRUE(watch.pressed == control || control->isAncestorOf(watch.pressed))
                 << name << " got " << watch.pressed->objectName().toStdString();
@@ -199,32 +199,32 @@ TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
 
 TEST_F(Zoom, TheRestoredWindowShowsTheWholeSheetWhereTheScreenAllows)
 {
-    const QSize room = w.tarvin1->screen()->availableGeometry().size();
+    const QSize room = w.mainWindow->screen()->availableGeometry().size();
     ASSERT_TRUE(room.width() >= 790 && room.height() >= 550) << "the screen is too small for the test";
-    EXPECT_EQ(w.tarvin1->size(), QSize(790, 550));
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
-    EXPECT_FALSE(w.tarvin1->scrollArea().horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(w.tarvin1->scrollArea().verticalScrollBar()->isVisible());
+    EXPECT_EQ(w.mainWindow->size(), QSize(790, 550));
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
+    EXPECT_FALSE(w.mainWindow->scrollArea().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(w.mainWindow->scrollArea().verticalScrollBar()->isVisible());
 }
 
 TEST_F(Zoom, AZoomLargerThanTheScreenOpensAtTheScreenSize)
 {
-    w.tarvin1->SetZoom(300);
-    const QRect room = w.tarvin1->screen()->availableGeometry();
-    EXPECT_TRUE(room.contains(w.tarvin1->geometry()));
-    EXPECT_LT(w.tarvin1->width(), w.tarvin1->view().width());
+    w.mainWindow->SetZoom(300);
+    const QRect room = w.mainWindow->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(w.mainWindow->geometry()));
+    EXPECT_LT(w.mainWindow->width(), w.mainWindow->view().width());
 }
 
 // A window larger than the sheet (maximised on a large screen) keeps the sheet
 // at its top left corner.
 TEST_F(Zoom, ALargerWindowKeepsTheSheetAtTheTopLeft)
 {
-    w.tarvin1->resize(1200, 900);
-    w.tarvin1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.tarvin1.get()));
-    EXPECT_EQ(w.tarvin1->view().mapTo(w.tarvin1.get(), QPoint(0, 0)), QPoint(0, 0));
-    EXPECT_EQ(Find("SKondycja")->mapTo(w.tarvin1.get(), QPoint(0, 0)), QPoint(109, 12));
+    w.mainWindow->resize(1200, 900);
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
+    EXPECT_EQ(w.mainWindow->view().mapTo(w.mainWindow.get(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(Find("SKondycja")->mapTo(w.mainWindow.get(), QPoint(0, 0)), QPoint(109, 12));
 }
 
 } // namespace

@@ -11,12 +11,12 @@ class QPushButton;
 
 namespace zelmor {
 
-// The race chooser. Created once and only hidden between showings, so it
+// The race chooser (the form once called TFrasa). Created once and only hidden between showings, so it
 // keeps the row, the typed text and the check box the user left there.
-class TFrasa : public QDialog {
+class RaceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrasa(QWidget* parent = nullptr);
+    explicit RaceDialog(QWidget* parent = nullptr);
 
     // wrasy's selected row (-1: none), its text and CZezwalaj, as the reset
     // reads them; SetChoice puts back what the reset leaves.

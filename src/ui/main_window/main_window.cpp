@@ -1,8 +1,10 @@
-#include "jedn1.h"
+#include "main_window.h"
 
 #include "common/look.h"
-#include "info/info.h"
-#include "jedn1/sheet_view.h"
+#include "about_dialog/about_dialog.h"
+#include "notes_dialog/notes_dialog.h"
+#include "race_dialog/race_dialog.h"
+#include "main_window/sheet_view.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -53,7 +55,7 @@ bool IsUndoOrRedo(const QKeyEvent& key)
 
 } // namespace
 
-Ttarvin1::Ttarvin1()
+MainWindow::MainWindow()
     : Exec([](QDialog& dialog) { return dialog.exec(); }), scroll_(new QScrollArea(this)),
       view_(new SheetView(scroll_)), fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
 {
@@ -79,15 +81,15 @@ Ttarvin1::Ttarvin1()
         Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.UserStep(spinner, direction); }, spinner);
     });
     connect(view_, &SheetView::released, this, [this](SpinnerMember spinner) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.MouseUp(spinner); }, spinner);
+        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.Release(spinner); }, spinner);
         EndGesture();
     });
     connect(view_, &SheetView::textEdited, this, [this](TextMember box, const QString& text) {
         BeginGesture(box);
         Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.SetText(box, text.toStdString()); }, box);
     });
-    connect(view_, &SheetView::typingEnded, this, &Ttarvin1::EndGesture);
-    connect(view_, &SheetView::professionClicked, this, &Ttarvin1::CProfesjaClick);
+    connect(view_, &SheetView::typingEnded, this, &MainWindow::EndGesture);
+    connect(view_, &SheetView::professionClicked, this, &MainWindow::TickProfession);
     ConnectButtons();
     ConnectKeys();
     setAcceptDrops(true);
@@ -104,13 +106,13 @@ Ttarvin1::Ttarvin1()
 // The print dialog refers to the printer, which goes before the child widgets.
 // The sheet view outlives this class's part of the window: what it reports on
 // its way out (a focus leaving a box) finds no one to hear it.
-Ttarvin1::~Ttarvin1()
+MainWindow::~MainWindow()
 {
-    delete DDrukuj_;
+    delete printDialog_;
     view_->disconnect(this);
 }
 
-void Ttarvin1::ConnectKeys()
+void MainWindow::ConnectKeys()
 {
     const auto keys = [this](std::span<const QKeyCombination> combinations, const std::function<void()>& run) {
         for (const QKeyCombination combination : combinations)
@@ -123,30 +125,30 @@ void Ttarvin1::ConnectKeys()
     keys(kZoomResetKeys, [this] { SetZoom(kZoomSteps[0]); });
 }
 
-int Ttarvin1::Zoom() const { return view_->Zoom(); }
+int MainWindow::Zoom() const { return view_->Zoom(); }
 
-void Ttarvin1::SetZoom(int percent)
+void MainWindow::SetZoom(int percent)
 {
     view_->SetZoom(percent);
     if (!isVisible())
         FitToSheet();
 }
 
-void Ttarvin1::ZoomIn()
+void MainWindow::ZoomIn()
 {
     const auto next = std::ranges::upper_bound(kZoomSteps, Zoom());
     if (next != std::end(kZoomSteps))
         SetZoom(*next);
 }
 
-void Ttarvin1::ZoomOut()
+void MainWindow::ZoomOut()
 {
     const auto at = std::ranges::lower_bound(kZoomSteps, Zoom());
     if (at != std::begin(kZoomSteps))
         SetZoom(*(at - 1));
 }
 
-void Ttarvin1::FitToSheet()
+void MainWindow::FitToSheet()
 {
     QSize size = view_->size();
     if (const QScreen* screen = this->screen()) {
@@ -159,15 +161,7 @@ void Ttarvin1::FitToSheet()
     resize(size);
 }
 
-void Ttarvin1::Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo)
-{
-    Foprog_ = &foprog;
-    Frasa_ = &frasa;
-    FInfo_ = &finfo;
-    Refresh();
-}
-
-void Ttarvin1::Edit(const Change& change, Gesture gesture)
+void MainWindow::Edit(const Change& change, Gesture gesture)
 {
     if (!std::holds_alternative<std::monostate>(gesture) && gesture == gesture_) {
         change(sheet_, info_);
@@ -183,7 +177,7 @@ void Ttarvin1::Edit(const Change& change, Gesture gesture)
         history_.Record(sheet, info);
 }
 
-void Ttarvin1::BeginGesture(Gesture gesture)
+void MainWindow::BeginGesture(Gesture gesture)
 {
     if (gesture == gesture_)
         return;
@@ -193,7 +187,7 @@ void Ttarvin1::BeginGesture(Gesture gesture)
     gestureInfo_ = info_;
 }
 
-void Ttarvin1::EndGesture()
+void MainWindow::EndGesture()
 {
     if (std::holds_alternative<std::monostate>(gesture_))
         return;
@@ -202,21 +196,21 @@ void Ttarvin1::EndGesture()
         history_.Record(gestureSheet_, gestureInfo_);
 }
 
-void Ttarvin1::Undo()
+void MainWindow::Undo()
 {
     EndGesture();
     if (history_.Undo(sheet_, info_))
         Refresh();
 }
 
-void Ttarvin1::Redo()
+void MainWindow::Redo()
 {
     EndGesture();
     if (history_.Redo(sheet_, info_))
         Refresh();
 }
 
-bool Ttarvin1::DropCharacterFile(QEvent* event)
+bool MainWindow::DropCharacterFile(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -243,9 +237,9 @@ bool Ttarvin1::DropCharacterFile(QEvent* event)
     }
 }
 
-bool Ttarvin1::event(QEvent* event) { return DropCharacterFile(event) || QWidget::event(event); }
+bool MainWindow::event(QEvent* event) { return DropCharacterFile(event) || QWidget::event(event); }
 
-bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (DropCharacterFile(event))
         return true;
@@ -266,26 +260,50 @@ bool Ttarvin1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Ttarvin1::Refresh()
+void MainWindow::Refresh()
 {
     view_->Show(sheet_);
     // Only a change reaches the notes window: setting its text again would
     // move the memo's cursor and empty its own undo.
-    if (FInfo_ && info_ != infoShown_) {
-        FInfo_->SetInfo(info_);
+    if (notesDialog_ && info_ != infoShown_) {
+        notesDialog_->SetInfo(info_);
         infoShown_ = info_;
     }
 }
 
-QPrintDialog& Ttarvin1::DDrukuj()
+AboutDialog& MainWindow::aboutDialog()
 {
-    if (!DDrukuj_) {
-        printer_ = std::make_unique<QPrinter>();
-        DDrukuj_ = new QPrintDialog(printer_.get(), this);
-        DDrukuj_->setObjectName(QStringLiteral("DDrukuj"));
-        DDrukuj_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (!aboutDialog_)
+        aboutDialog_ = new AboutDialog(this);
+    return *aboutDialog_;
+}
+
+RaceDialog& MainWindow::raceDialog()
+{
+    if (!raceDialog_)
+        raceDialog_ = new RaceDialog(this);
+    return *raceDialog_;
+}
+
+NotesDialog& MainWindow::notesDialog()
+{
+    if (!notesDialog_) {
+        notesDialog_ = new NotesDialog(this);
+        notesDialog_->SetInfo(info_);
+        infoShown_ = info_;
     }
-    return *DDrukuj_;
+    return *notesDialog_;
+}
+
+QPrintDialog& MainWindow::printDialog()
+{
+    if (!printDialog_) {
+        printer_ = std::make_unique<QPrinter>();
+        printDialog_ = new QPrintDialog(printer_.get(), this);
+        printDialog_->setObjectName(QStringLiteral("DDrukuj"));
+        printDialog_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    }
+    return *printDialog_;
 }
 
 } // namespace zelmor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jedn1/sheet_layout.h"
+#include "main_window/sheet_layout.h"
 #include "sheet.h"
 
 #include <QFont>

@@ -2,10 +2,10 @@
 
 #include "common/cp1250_input.h"
 #include "common/look.h"
-#include "jedn1/glyphs.h"
-#include "jedn1/shared_look.h"
-#include "jedn1/updown.h"
-#include "jedn1/value_box.h"
+#include "main_window/glyphs.h"
+#include "main_window/shared_look.h"
+#include "main_window/updown.h"
+#include "main_window/value_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "sheet_page.h"
 
-#include "jedn1/sheet_view.h"
+#include "main_window/sheet_view.h"
 
 #include <QPushButton>
 

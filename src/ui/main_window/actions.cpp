@@ -1,16 +1,16 @@
 // The main window's actions: the buttons of the sheet and what they run.
-#include "jedn1.h"
+#include "main_window.h"
 
 #include "character_file.h"
 #include "character_pdf.h"
 #include "file_names.h"
 #include "common/look.h"
-#include "info/info.h"
-#include "jedn1/sheet_page.h"
-#include "jedn1/sheet_view.h"
-#include "oprog/oprog.h"
+#include "notes_dialog/notes_dialog.h"
+#include "main_window/sheet_page.h"
+#include "main_window/sheet_view.h"
+#include "about_dialog/about_dialog.h"
 #include "race.h"
-#include "rasa/rasa.h"
+#include "race_dialog/race_dialog.h"
 #include "report.h"
 #include "report_output.h"
 
@@ -24,16 +24,16 @@ namespace zelmor {
 namespace {
 
 // Which action each button of the layout runs.
-const std::pair<const char*, void (Ttarvin1::*)()> kButtonActions[] = {
-    {"Binfo", &Ttarvin1::BinfoClick},     {"BSave", &Ttarvin1::BSaveClick},
-    {"BLoad", &Ttarvin1::BLoadClick},     {"BitBtn1", &Ttarvin1::BitBtn1Click},
-    {"Boprog", &Ttarvin1::BoprogClick},   {"GDrukuj", &Ttarvin1::GDrukujClick},
-    {"Gzapisz", &Ttarvin1::GzapiszClick}, {"GPdf", &Ttarvin1::GPdfClick},
+const std::pair<const char*, void (MainWindow::*)()> kButtonActions[] = {
+    {"Binfo", &MainWindow::EditNotes},     {"BSave", &MainWindow::SaveCharacter},
+    {"BLoad", &MainWindow::LoadCharacter},     {"BitBtn1", &MainWindow::ResetRace},
+    {"Boprog", &MainWindow::ShowAbout},   {"GDrukuj", &MainWindow::PrintReport},
+    {"Gzapisz", &MainWindow::AppendReport}, {"GPdf", &MainWindow::SavePdf},
 };
 
 } // namespace
 
-void Ttarvin1::ConnectButtons()
+void MainWindow::ConnectButtons()
 {
     for (const auto& [name, action] : kButtonActions) {
         QAbstractButton* button = view_->Button(name);
@@ -42,33 +42,33 @@ void Ttarvin1::ConnectButtons()
     }
 }
 
-void Ttarvin1::CProfesjaClick(bool ticked)
+void MainWindow::TickProfession(bool ticked)
 {
     Edit([ticked](Sheet& sheet, AdditionalInfo&) {
         sheet.CProfesja = ticked;
-        sheet.CProfesjaClick();
+        sheet.ProfessionTicked();
     });
 }
 
-void Ttarvin1::BoprogClick() { Exec(*Foprog_); }
+void MainWindow::ShowAbout() { Exec(aboutDialog()); }
 
-void Ttarvin1::BinfoClick()
+void MainWindow::EditNotes()
 {
-    Exec(*FInfo_);
-    infoShown_ = FInfo_->Info();
+    Exec(notesDialog());
+    infoShown_ = notesDialog().Info();
     Edit([this](Sheet&, AdditionalInfo& info) { info = infoShown_; });
 }
 
-void Ttarvin1::BitBtn1Click()
+void MainWindow::ResetRace()
 {
-    if (Exec(*Frasa_) != QDialog::Accepted)
+    if (Exec(raceDialog()) != QDialog::Accepted)
         return;
-    RaceChoice choice = Frasa_->Choice();
+    RaceChoice choice = raceDialog().Choice();
     Edit([&](Sheet& sheet, AdditionalInfo& info) { ResetCharacter(sheet, info, choice); });
-    Frasa_->SetChoice(choice);
+    raceDialog().SetChoice(choice);
 }
 
-std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& proposed)
+std::optional<QString> MainWindow::ChooseFile(QFileDialog& dialog, const QString& proposed)
 {
     dialog.selectFile(proposed);
     for (;;) {
@@ -86,22 +86,22 @@ std::optional<QString> Ttarvin1::ChooseFile(QFileDialog& dialog, const QString& 
     }
 }
 
-void Ttarvin1::BSaveClick()
+void MainWindow::SaveCharacter()
 {
-    const std::optional<QString> path = ChooseFile(DSave(), CharacterFile::ProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(saveDialog(), CharacterFile::ProposedName(sheet_));
     if (!path)
         return;
     if (const Failure failure = CharacterFile::Save(*path, sheet_, info_))
         ReportError(*failure);
 }
 
-void Ttarvin1::BLoadClick()
+void MainWindow::LoadCharacter()
 {
-    if (const std::optional<QString> path = ChooseFile(DLoad(), lastLoad_))
+    if (const std::optional<QString> path = ChooseFile(loadDialog(), lastLoad_))
         LoadFile(*path);
 }
 
-void Ttarvin1::LoadFile(const QString& path)
+void MainWindow::LoadFile(const QString& path)
 {
     lastLoad_ = QFileInfo(path).absoluteFilePath();
     Failure failure;
@@ -110,40 +110,40 @@ void Ttarvin1::LoadFile(const QString& path)
         ReportError(*failure);
 }
 
-void Ttarvin1::GzapiszClick()
+void MainWindow::AppendReport()
 {
-    const std::optional<QString> path = ChooseFile(DZapisz(), ReportProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet_));
     if (!path)
         return;
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    if (const Failure failure = AppendReport(*path, *report))
+    if (const Failure failure = zelmor::AppendReport(*path, *report))
         return ReportError(*failure);
     ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
 }
 
-void Ttarvin1::GDrukujClick()
+void MainWindow::PrintReport()
 {
     if (const Failure failure = CheckDefaultPrinter())
         return ReportError(*failure);
-    if (Exec(DDrukuj()) != QDialog::Accepted)
+    if (Exec(printDialog()) != QDialog::Accepted)
         return;
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    if (const Failure failure = PrintReport(*printer_, *report))
+    if (const Failure failure = zelmor::PrintReport(*printer_, *report))
         ReportError(*failure);
 }
 
-void Ttarvin1::GPdfClick()
+void MainWindow::SavePdf()
 {
     // The counter boxes are read first, as the report reads them: a box that
     // holds no integer stops here, before a file is chosen.
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    const std::optional<QString> path = ChooseFile(DPdf(), ProposedFileName(sheet_, u"pdf"));
+    const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet_, u"pdf"));
     if (!path)
         return;
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
@@ -156,10 +156,10 @@ void Ttarvin1::GPdfClick()
     ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
 }
 
-std::optional<std::vector<std::string>> Ttarvin1::ReportNow()
+std::optional<std::vector<std::string>> MainWindow::ReportNow()
 {
     const ReportDateTime now = LocalDateTime();
-    ReportResult report = RaportPostaci(sheet_, info_, now.Date, now.Time);
+    ReportResult report = CharacterReport(sheet_, info_, now.Date, now.Time);
     if (report.Error) {
         ReportError(*report.Error);
         return std::nullopt;
@@ -167,12 +167,12 @@ std::optional<std::vector<std::string>> Ttarvin1::ReportNow()
     return std::move(report.Lines);
 }
 
-void Ttarvin1::ReportError(const QString& text)
+void MainWindow::ReportError(const QString& text)
 {
     ShowBox(QMessageBox::Critical, text + u'.', "ErrorReport");
 }
 
-void Ttarvin1::ShowBox(QMessageBox::Icon icon, const QString& text, const char* name)
+void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char* name)
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));

@@ -1,4 +1,4 @@
-#include "oprog.h"
+#include "about_dialog.h"
 
 #include "common/look.h"
 
@@ -28,10 +28,10 @@ const Caption kCaptions[] = {
     {"Label7", 67, 70, u"Wersja: 1.42", false, nullptr},
     {"Label4", 83, 104, u"Autor:", false, nullptr},
     {"Label5", 51, 116, u"Zespół Zelmora", true, nullptr},
-    {"Label6", 69, 131, u"autor@example.org", false, &TFoprog::MailAddress},
+    {"Label6", 69, 131, u"autor@example.org", false, &AboutDialog::MailAddress},
     {"Label8", 79, 168, u"WWW", true, nullptr},
-    {"Label9", 43, 184, u"Strona programu", false, &TFoprog::FirstSite},
-    {"Label10", 65, 204, u"Strona gry", false, &TFoprog::SecondSite},
+    {"Label9", 43, 184, u"Strona programu", false, &AboutDialog::FirstSite},
+    {"Label10", 65, 204, u"Strona gry", false, &AboutDialog::SecondSite},
 };
 
 const char16_t* const kMemoLines[] = {
@@ -59,11 +59,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
         emit clicked(target_);
 }
 
-QUrl TFoprog::MailAddress() { return QUrl(QStringLiteral("mailto:autor@example.org")); }
-QUrl TFoprog::FirstSite() { return QUrl(QStringLiteral("https://example.org")); }
-QUrl TFoprog::SecondSite() { return QUrl(QStringLiteral("https://example.net")); }
+QUrl AboutDialog::MailAddress() { return QUrl(QStringLiteral("mailto:autor@example.org")); }
+QUrl AboutDialog::FirstSite() { return QUrl(QStringLiteral("https://example.org")); }
+QUrl AboutDialog::SecondSite() { return QUrl(QStringLiteral("https://example.net")); }
 
-TFoprog::TFoprog(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       BitBtn1_(new QPushButton(QStringLiteral("OK"), this))

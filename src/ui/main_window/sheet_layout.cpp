@@ -1,6 +1,6 @@
 #include "sheet_layout.h"
 
-#include "jedn1/glyphs.h"
+#include "main_window/glyphs.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "value_box.h"
 
-#include "jedn1/shared_look.h"
+#include "main_window/shared_look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -7,10 +7,10 @@
 
 namespace zelmor {
 
-const FileDialogSpec kDSave{"DSave", QFileDialog::AcceptSave, "tmr", u"Pliki programu (*.tmr)", "*.TMR"};
-const FileDialogSpec kDLoad{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
-const FileDialogSpec kDZapisz{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
-const FileDialogSpec kDPdf{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)", "*.PDF",
+const FileDialogSpec kSaveDialog{"DSave", QFileDialog::AcceptSave, "tmr", u"Pliki programu (*.tmr)", "*.TMR"};
+const FileDialogSpec kLoadDialog{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
+const FileDialogSpec kReportFileDialog{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
+const FileDialogSpec kPdfDialog{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)", "*.PDF",
                            u"Zapisz kartę postaci"};
 
 // Every file dialog is made the same way: it shows its caption exactly as

@@ -2,7 +2,7 @@
 
 #include "additional_info.h"
 #include "history.h"
-#include "jedn1/file_dialogs.h"
+#include "main_window/file_dialogs.h"
 #include "sheet.h"
 
 #include <QMessageBox>
@@ -23,23 +23,20 @@ class QScrollArea;
 namespace zelmor {
 
 class SheetView;
-class TFInfo;
-class TFoprog;
-class TFrasa;
+class NotesDialog;
+class AboutDialog;
+class RaceDialog;
 
-// The main window: the shell around the character sheet. It owns the Sheet
+// The main window (the form once called Ttarvin1): the shell around the character sheet. It owns the Sheet
 // and the additional information, shows them in its SheetView, and runs the
 // sheet's rules and the buttons' actions. Every change of the character goes
 // through Edit, which applies it, shows the result and records it in the
 // history that Undo and Redo walk (Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z).
-class Ttarvin1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    Ttarvin1();
-    ~Ttarvin1() override;
-
-    // The three small windows, created after this one.
-    void Attach(TFoprog& foprog, TFrasa& frasa, TFInfo& finfo);
+    MainWindow();
+    ~MainWindow() override;
 
     const Sheet& sheet() const { return sheet_; }
     const AdditionalInfo& info() const { return info_; }
@@ -63,29 +60,33 @@ public:
     // Tests answer the dialogs here instead of a user.
     std::function<int(QDialog&)> Exec;
 
-    // The button actions, named after the buttons (actions.cpp).
-    void BoprogClick();
-    void BinfoClick();
-    void BitBtn1Click();
-    void BSaveClick();
-    void BLoadClick();
-    void GzapiszClick();
-    void GDrukujClick();
-    void GPdfClick();
-    void CProfesjaClick(bool ticked);
+    // The buttons' actions (actions.cpp).
+    void ShowAbout();
+    void EditNotes();
+    void ResetRace();
+    void SaveCharacter();
+    void LoadCharacter();
+    void AppendReport();
+    void PrintReport();
+    void SavePdf();
+    void TickProfession(bool ticked);
 
     // Loads a character file as "Wczytaj" does: its errors in the error
     // report, the open dialog proposing it next time. The program opens the
     // file it is started with and a file dropped on the window this way.
     void LoadFile(const QString& path);
 
-    // The dialogs, made on first use (building them would double the time to
-    // the first paint).
-    QFileDialog& DSave() { return fileDialogs_.Get(kDSave); }
-    QFileDialog& DLoad() { return fileDialogs_.Get(kDLoad); }
-    QFileDialog& DZapisz() { return fileDialogs_.Get(kDZapisz); }
-    QFileDialog& DPdf() { return fileDialogs_.Get(kDPdf); }
-    QPrintDialog& DDrukuj();
+    // The dialogs and the small windows, each made on first use (building
+    // them would double the time to the first paint) and kept, so that each
+    // keeps what the user left in it.
+    QFileDialog& saveDialog() { return fileDialogs_.Get(kSaveDialog); }
+    QFileDialog& loadDialog() { return fileDialogs_.Get(kLoadDialog); }
+    QFileDialog& reportFileDialog() { return fileDialogs_.Get(kReportFileDialog); }
+    QFileDialog& pdfDialog() { return fileDialogs_.Get(kPdfDialog); }
+    QPrintDialog& printDialog();
+    AboutDialog& aboutDialog();
+    RaceDialog& raceDialog();
+    NotesDialog& notesDialog();
 
 protected:
     bool event(QEvent* event) override;
@@ -124,10 +125,10 @@ private:
 
     Sheet sheet_;
     AdditionalInfo info_;
-    TFoprog* Foprog_ = nullptr;
-    TFrasa* Frasa_ = nullptr;
-    TFInfo* FInfo_ = nullptr;
-    // The notes the window FInfo holds, as last given to it or read from it.
+    AboutDialog* aboutDialog_ = nullptr;
+    RaceDialog* raceDialog_ = nullptr;
+    NotesDialog* notesDialog_ = nullptr;
+    // The notes the notes window holds, as last given to it or read from it.
     AdditionalInfo infoShown_;
 
     History history_;
@@ -139,7 +140,7 @@ private:
     SheetView* view_;
     FileDialogs fileDialogs_;
     std::unique_ptr<QPrinter> printer_;
-    QPrintDialog* DDrukuj_ = nullptr;
+    QPrintDialog* printDialog_ = nullptr;
     QString lastLoad_;
 };
 

@@ -1,4 +1,4 @@
-#include "info.h"
+#include "notes_dialog.h"
 
 #include "common/cp1250_input.h"
 #include "common/look.h"
@@ -14,7 +14,7 @@ Memo MemoLines(const QString& text) { return Memo::FromText(text.toStdString());
 
 QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()); }
 
-TFInfo::TFInfo(QWidget* parent)
+NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       MInfo_(new QPlainTextEdit(this)),
       CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
@@ -44,7 +44,7 @@ TFInfo::TFInfo(QWidget* parent)
 
 // The memo's text as typed: toPlainText() would turn every no-break space
 // into a plain one. Only the block and line separators become line breaks.
-QString TFInfo::MemoRawText() const
+QString NotesDialog::MemoRawText() const
 {
     QString text = MInfo_->document()->toRawText();
     for (QChar& c : text)
@@ -53,12 +53,12 @@ QString TFInfo::MemoRawText() const
     return text;
 }
 
-AdditionalInfo TFInfo::Info() const
+AdditionalInfo NotesDialog::Info() const
 {
     return {pending_ ? *pending_ : MemoLines(MemoRawText()), CDolacz_->isChecked()};
 }
 
-void TFInfo::SetInfo(const AdditionalInfo& info)
+void NotesDialog::SetInfo(const AdditionalInfo& info)
 {
     pending_ = info.MInfo;
     if (isVisible())
@@ -66,7 +66,7 @@ void TFInfo::SetInfo(const AdditionalInfo& info)
     CDolacz_->setChecked(info.CDolacz);
 }
 
-void TFInfo::Fill() const
+void NotesDialog::Fill() const
 {
     if (!pending_)
         return;
@@ -74,7 +74,7 @@ void TFInfo::Fill() const
     pending_.reset();
 }
 
-void TFInfo::showEvent(QShowEvent* event)
+void NotesDialog::showEvent(QShowEvent* event)
 {
     Fill();
     QDialog::showEvent(event);

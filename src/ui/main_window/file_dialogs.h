@@ -17,11 +17,11 @@ struct FileDialogSpec {
 };
 
 // The character file's save and open dialogs and the report's text file.
-extern const FileDialogSpec kDSave;
-extern const FileDialogSpec kDLoad;
-extern const FileDialogSpec kDZapisz;
+extern const FileDialogSpec kSaveDialog;
+extern const FileDialogSpec kLoadDialog;
+extern const FileDialogSpec kReportFileDialog;
 // The character sheet and report as a PDF.
-extern const FileDialogSpec kDPdf;
+extern const FileDialogSpec kPdfDialog;
 
 // The main window's file dialogs, each made on first use (building them, with
 // icons and a file-system model, would double the time to the first paint)

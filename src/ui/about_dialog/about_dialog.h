@@ -28,11 +28,11 @@ private:
     QUrl target_;
 };
 
-// The about window.
-class TFoprog : public QDialog {
+// The about window (the form once called TFoprog).
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFoprog(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     // Hands an address to the desktop; its answer is not looked at. Tests
     // put a recorder here.

@@ -1,7 +1,7 @@
 #include "updown.h"
 
-#include "jedn1/shared_look.h"
-#include "jedn1/value_box.h"
+#include "main_window/shared_look.h"
+#include "main_window/value_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "rasa.h"
+#include "race_dialog.h"
 
 #include "common/look.h"
 
@@ -10,7 +10,7 @@
 
 namespace zelmor {
 
-TFrasa::TFrasa(QWidget* parent)
+RaceDialog::RaceDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label1_(new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"), this)),
       wrasy_(new QComboBox(this)),
@@ -59,12 +59,12 @@ TFrasa::TFrasa(QWidget* parent)
     SetChoice(RaceChoice{});
 }
 
-RaceChoice TFrasa::Choice() const
+RaceChoice RaceDialog::Choice() const
 {
     return {wrasy_->currentIndex(), wrasy_->currentText().toStdString(), CZezwalaj_->isChecked()};
 }
 
-void TFrasa::SetChoice(const RaceChoice& choice)
+void RaceDialog::SetChoice(const RaceChoice& choice)
 {
     wrasy_->setCurrentIndex(choice.ItemIndex < wrasy_->count() ? choice.ItemIndex : -1);
     wrasy_->setEditText(QString::fromStdString(choice.Text));

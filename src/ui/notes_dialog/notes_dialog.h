@@ -18,12 +18,12 @@ Memo MemoLines(const QString& text);
 // MemoLines gives them back whole, empty last lines included.
 QString MemoText(const Memo& lines);
 
-// The additional-information window: free notes on the character and whether
+// The notes window (the form once called TFInfo): free notes on the character and whether
 // they go into the report. Created once; keeps its contents however it closes.
-class TFInfo : public QDialog {
+class NotesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TFInfo(QWidget* parent = nullptr);
+    explicit NotesDialog(QWidget* parent = nullptr);
 
     // The notes as the window holds them, every character kept as typed.
     AdditionalInfo Info() const;
