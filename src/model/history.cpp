@@ -1,16 +1,56 @@
 #include "history.h"
 
+#include <functional>
 #include <set>
+#include <string_view>
 
 namespace zelmor {
 
-std::shared_ptr<const AdditionalInfo> History::Share(const AdditionalInfo& info) const
+namespace {
+
+size_t SheetBytes(const Sheet& sheet)
 {
-    for (const Snapshot* near : {undo_.empty() ? nullptr : &undo_.back(),
-                                 redo_.empty() ? nullptr : &redo_.back()})
-        if (near && *near->info == info)
-            return near->info;
-    return std::make_shared<const AdditionalInfo>(info);
+    size_t bytes = sizeof(Sheet);
+    for (std::string Sheet::*text : Sheet::Texts())
+        bytes += (sheet.*text).size();
+    return bytes;
+}
+
+size_t NotesBytes(const AdditionalInfo& info) { return sizeof(AdditionalInfo) + info.MInfo.Text().size(); }
+
+size_t NotesHash(const AdditionalInfo& info)
+{
+    return std::hash<std::string_view>()(info.MInfo.Text()) ^ static_cast<size_t>(info.CDolacz);
+}
+
+} // namespace
+
+History::Snapshot History::Take(const Sheet& sheet, const AdditionalInfo& info)
+{
+    const size_t hash = NotesHash(info);
+    bytes_ += SheetBytes(sheet);
+    const auto find = [&](const auto& snapshots) -> std::shared_ptr<const AdditionalInfo> {
+        for (const Snapshot& s : snapshots)
+            if (s.notesHash == hash && *s.info == info)
+                return s.info;
+        return nullptr;
+    };
+    std::shared_ptr<const AdditionalInfo> shared = find(undo_);
+    if (!shared)
+        shared = find(redo_);
+    if (!shared) {
+        shared = std::make_shared<const AdditionalInfo>(info);
+        bytes_ += NotesBytes(info);
+    }
+    return {sheet, std::move(shared), hash};
+}
+
+void History::Drop(const Snapshot& snapshot)
+{
+    bytes_ -= SheetBytes(snapshot.sheet);
+    // The last snapshot that holds these notes takes their bytes with it.
+    if (snapshot.info.use_count() == 1)
+        bytes_ -= NotesBytes(*snapshot.info);
 }
 
 template <typename From, typename To>
@@ -18,21 +58,25 @@ bool History::Step(From& from, To& to, Sheet& sheet, AdditionalInfo& info)
 {
     if (from.empty())
         return false;
-    to.push_back({sheet, Share(info)});
+    to.push_back(Take(sheet, info));
     sheet = from.back().sheet;
     info = *from.back().info;
+    Drop(from.back());
     from.pop_back();
     return true;
 }
 
 void History::Record(const Sheet& sheet, const AdditionalInfo& info)
 {
-    redo_.clear();
+    for (; !redo_.empty(); redo_.pop_back())
+        Drop(redo_.back());
     if (depth_ == 0)
         return;
-    undo_.push_back({sheet, Share(info)});
-    if (undo_.size() > depth_)
+    undo_.push_back(Take(sheet, info));
+    while (undo_.size() > depth_ || (bytes_ > budget_ && undo_.size() > 1)) {
+        Drop(undo_.front());
         undo_.pop_front();
+    }
 }
 
 bool History::Undo(Sheet& sheet, AdditionalInfo& info) { return Step(undo_, redo_, sheet, info); }

@@ -129,6 +129,16 @@ const std::array<S::SlotInfo, 20> kSlots{{
     {&S::SWlasna3, &S::EWlasna3},       {&S::SWlasna4, &S::EWlasna4},
 }};
 
+const std::array<std::string S::*, 42> kTexts{
+    &S::EWiedza1,    &S::EWiedza2,    &S::EWiedza3,    &S::EWiedza4,    &S::ERzemioslo1, &S::ERzemioslo2,
+    &S::ERzemioslo3, &S::ERzemioslo4, &S::ESztuka1,    &S::ESztuka2,    &S::ESztuka3,    &S::ESztuka4,
+    &S::EWystepy1,   &S::EWystepy2,   &S::EWystepy3,   &S::EWystepy4,   &S::EWlasna1,    &S::EWlasna2,
+    &S::EWlasna3,    &S::EWlasna4,    &S::EPM,         &S::EPW,         &S::EZyw,        &S::Eudzw,
+    &S::Eudzwm,      &S::Eszm,        &S::Eszybw,      &S::MMod,        &S::MC,          &S::MM,
+    &S::MZ,          &S::FMod,        &S::FD,          &S::FB,          &S::FW,          &S::EZdrowy,
+    &S::EPoobijany,  &S::EPokaleczony, &S::EUmierajacy, &S::Eimie,      &S::ERasa,       &S::EProfesja,
+};
+
 std::string Text(int32_t value) { return std::to_string(value); }
 
 // Counters are 32-bit and wrap like the machine integers they are: a loaded
@@ -147,6 +157,7 @@ std::span<const Sheet::SpinnerInfo> Sheet::Spinners() { return kSpinners; }
 std::span<const Sheet::SpinnerInfo> Sheet::Traits() { return std::span(kSpinners).first(9); }
 std::span<const Sheet::SpinnerInfo> Sheet::Skills() { return std::span(kSpinners).subspan(9, 83); }
 std::span<const Sheet::SlotInfo> Sheet::Slots() { return kSlots; }
+std::span<std::string Sheet::* const> Sheet::Texts() { return kTexts; }
 
 const Sheet::SpinnerInfo& Sheet::Info(Spinner Sheet::*member)
 {

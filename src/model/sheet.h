@@ -71,6 +71,8 @@ public:
     };
     static std::span<const SlotInfo> Slots();
     static const SpinnerInfo* Find(std::string_view name);
+    // Every text member: the slot names, the derived boxes and the identity.
+    static std::span<std::string Sheet::* const> Texts();
 
     // A sheet as the main window starts it: the design values, then StartCharacter.
     Sheet();

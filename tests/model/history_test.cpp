@@ -106,5 +106,72 @@ TEST(History, UnchangedNotesAreShared)
     EXPECT_EQ(info, (AdditionalInfo{{std::string(100000, 'x')}, true}));
 }
 
+// Ticking the check box back and forth on a long memo: the two versions of
+// the notes are held once each, however far apart their snapshots lie.
+TEST(History, NotesEqualToAnySnapshotsAreShared)
+{
+    History history;
+    Sheet sheet;
+    AdditionalInfo info{{std::string(100000, 'x')}, false};
+    for (int n = 0; n < 50; ++n) {
+        history.Record(sheet, info);
+        info.CDolacz = !info.CDolacz;
+        info.MInfo = n % 3 ? info.MInfo : Memo{std::string(100000, 'x')};
+    }
+    EXPECT_EQ(history.NotesCopies(), 2u);
+    EXPECT_LT(history.Bytes(), 3 * 100000 + 50 * (sizeof(Sheet) + 1000));
+}
+
+// Past the byte budget the oldest steps go; every step kept still undoes to
+// the very character it recorded, and the newest one always stays.
+TEST(History, PastItsByteBudgetForgetsTheOldestSteps)
+{
+    const size_t budget = 1 << 20;
+    History history(1000, budget);
+    Sheet sheet;
+    AdditionalInfo info;
+    for (int n = 0; n < 40; ++n) {
+        sheet = After(n);
+        info.MInfo = Memo{std::string(100000, static_cast<char>('a' + n % 26)) + std::to_string(n)};
+        history.Record(sheet, info);
+        EXPECT_LE(history.Bytes(), budget);
+    }
+    EXPECT_LT(history.UndoSteps(), 11u);
+    EXPECT_GT(history.UndoSteps(), 5u);
+    Sheet now;
+    AdditionalInfo notes;
+    int n = 39;
+    while (history.Undo(now, notes)) {
+        EXPECT_EQ(FirstDifference(now, After(n)), "") << n;
+        EXPECT_EQ(notes.MInfo.front().substr(100000), std::to_string(n));
+        --n;
+    }
+    EXPECT_GT(n, 28);
+
+    // One step larger than the whole budget is still kept.
+    History tiny(1000, 10);
+    tiny.Record(After(1), info);
+    EXPECT_EQ(tiny.UndoSteps(), 1u);
+
+    // Undoing and redoing moves the bytes between the stacks without losing
+    // count of them: all of them go with the last snapshot.
+    History both;
+    for (int k = 0; k < 5; ++k)
+        both.Record(After(k), AdditionalInfo{{std::string(1000, 'k')}, k % 2 == 0});
+    Sheet s;
+    AdditionalInfo i;
+    while (both.Undo(s, i)) {
+    }
+    while (both.Redo(s, i)) {
+    }
+    both.Record(After(9), i);
+    EXPECT_GT(both.Bytes(), 0u);
+    History drained(1, 1 << 20);
+    drained.Record(After(1), i);
+    const size_t one = drained.Bytes();
+    drained.Record(After(2), i);
+    EXPECT_EQ(drained.Bytes(), one);
+}
+
 } // namespace
 } // namespace zelmor

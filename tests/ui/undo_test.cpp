@@ -211,5 +211,28 @@ TEST_F(Undo, SavingAndClicksThatChangeNothingAreNoSteps)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"zapis.tmr"_s)));
 }
 
+// A held arrow whose release never arrives (the control hidden mid-press):
+// stepping stops, the release rule runs once, and one undo takes it all back.
+TEST_F(Undo, AnArrowHeldUntilItsControlHidesIsOneStep)
+{
+    const Character before = Now();
+    Press("SSila", Direction::Up);
+    QTest::qWait(UpDown::kRepeatDelayMs + UpDown::kRepeatIntervalMs / 2);
+    Find<UpDown>("SSila")->hide();
+    const Character held = Now();
+    QTest::qWait(UpDown::kRepeatDelayMs + 3 * UpDown::kRepeatIntervalMs);
+    EXPECT_EQ(FirstDifference(Now().sheet, held.sheet), "");
+
+    Sheet expected = before.sheet;
+    for (int level = before.sheet.SSila.Position; level < held.sheet.SSila.Position; ++level)
+        expected.UserStep(&Sheet::SSila, Direction::Up);
+    expected.Release(&Sheet::SSila);
+    EXPECT_GE(held.sheet.SSila.Position, before.sheet.SSila.Position + 2);
+    EXPECT_EQ(FirstDifference(held.sheet, expected), "");
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), 1u);
+    Keys(kUndo);
+    ExpectShown(before);
+}
+
 } // namespace
 } // namespace zelmor::test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,57 @@ TEST_P(Arrow, OtherMouseButtonsReleaseWithoutAStep)
 INSTANTIATE_TEST_SUITE_P(Arrows, Arrow,
                          ::testing::Values(ArrowCase{Direction::Up, "up"}, ArrowCase{Direction::Down, "down"}),
                          [](const auto& info) { return std::string(info.param.step); });
+
+struct LostReleaseCase {
+    const char* name;
+    std::function<void(Recorder&)> interrupt;
+};
+
+class LostRelease : public ::testing::TestWithParam<LostReleaseCase> {};
+
+// When the release can no longer arrive, the press ends there: the repeat
+// stops and the release is reported once; a late release adds nothing.
+TEST_P(LostRelease, EndsThePressOnce)
+{
+    Recorder r;
+    r.parent.show();
+    r.parent.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.parent));
+    const QPoint at = r.updown->arrowRect(Direction::Up).center();
+    QTest::mousePress(r.updown, Qt::LeftButton, {}, at);
+    QTest::qWait(UpDown::kRepeatDelayMs + UpDown::kRepeatIntervalMs);
+    GetParam().interrupt(r);
+    const std::vector<std::string> ended = r.events;
+    ASSERT_GE(ended.size(), 3u);
+    EXPECT_EQ(ended.back(), "release");
+    EXPECT_EQ(std::count(ended.begin(), ended.end(), "release"), 1);
+    QTest::qWait(UpDown::kRepeatDelayMs + 3 * UpDown::kRepeatIntervalMs);
+    QTest::mouseRelease(r.updown, Qt::LeftButton, {}, at);
+    EXPECT_EQ(r.events, ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UpDown, LostRelease,
+    ::testing::Values(LostReleaseCase{"Hidden", [](Recorder& r) { r.updown->hide(); }},
+                      LostReleaseCase{"Disabled", [](Recorder& r) { r.updown->setEnabled(false); }},
+                      LostReleaseCase{"WindowDeactivated",
+                                      [](Recorder&) {
+                                          auto* other = new QWidget;
+                                          other->setAttribute(Qt::WA_DeleteOnClose);
+                                          other->show();
+                                          other->activateWindow();
+                                          EXPECT_TRUE(QTest::qWaitForWindowActive(other));
+                                          other->close();
+                                      }},
+                      LostReleaseCase{"MouseTakenByAnotherWidget",
+                                      [](Recorder& r) {
+                                          auto* grabber = new QWidget(&r.parent);
+                                          grabber->show();
+                                          grabber->grabMouse();
+                                          QTest::qWait(2 * UpDown::kRepeatIntervalMs);
+                                          grabber->releaseMouse();
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpDownKeys, StepWhileTheValueBoxHasTheFocusWithoutARelease)
 {

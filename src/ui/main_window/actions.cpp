@@ -44,10 +44,8 @@ void MainWindow::ConnectButtons()
 
 void MainWindow::TickProfession(bool ticked)
 {
-    Edit([ticked](Sheet& sheet, AdditionalInfo&) {
-        sheet.CProfesja = ticked;
-        sheet.ProfessionTicked();
-    });
+    editor_.TickProfession(ticked);
+    Refresh();
 }
 
 void MainWindow::ShowAbout() { Exec(aboutDialog()); }
@@ -56,7 +54,8 @@ void MainWindow::EditNotes()
 {
     Exec(notesDialog());
     infoShown_ = notesDialog().Info();
-    Edit([this](Sheet&, AdditionalInfo& info) { info = infoShown_; });
+    editor_.SetNotes(infoShown_);
+    Refresh();
 }
 
 void MainWindow::ResetRace()
@@ -64,7 +63,8 @@ void MainWindow::ResetRace()
     if (Exec(raceDialog()) != QDialog::Accepted)
         return;
     RaceChoice choice = raceDialog().Choice();
-    Edit([&](Sheet& sheet, AdditionalInfo& info) { ResetCharacter(sheet, info, choice); });
+    editor_.ResetRace(choice);
+    Refresh();
     raceDialog().SetChoice(choice);
 }
 
@@ -88,10 +88,10 @@ std::optional<QString> MainWindow::ChooseFile(QFileDialog& dialog, const QString
 
 void MainWindow::SaveCharacter()
 {
-    const std::optional<QString> path = ChooseFile(saveDialog(), CharacterFile::ProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(saveDialog(), CharacterFile::ProposedName(sheet()));
     if (!path)
         return;
-    if (const Failure failure = CharacterFile::Save(*path, sheet_, info_))
+    if (const Failure failure = CharacterFile::Save(*path, sheet(), info()))
         ReportError(*failure);
 }
 
@@ -105,14 +105,15 @@ void MainWindow::LoadFile(const QString& path)
 {
     lastLoad_ = QFileInfo(path).absoluteFilePath();
     Failure failure;
-    Edit([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(path, sheet, info); });
+    editor_.Apply([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(path, sheet, info); });
+    Refresh();
     if (failure)
         ReportError(*failure);
 }
 
 void MainWindow::AppendReport()
 {
-    const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet_));
+    const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet()));
     if (!path)
         return;
     const std::optional<std::vector<std::string>> report = ReportNow();
@@ -143,13 +144,13 @@ void MainWindow::SavePdf()
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet_, u"pdf"));
+    const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet(), u"pdf"));
     if (!path)
         return;
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
         PaintSheetPage(*view_, painter, area);
     };
-    const CharacterPdf::Document document{QString::fromStdString(sheet_.Eimie), CharacterPdf::ProgramCreator(),
+    const CharacterPdf::Document document{QString::fromStdString(sheet().Eimie), CharacterPdf::ProgramCreator(),
                                           {{page, *report}}};
     if (const Failure failure = CharacterPdf::Save(*path, document))
         return ReportError(*failure);
@@ -159,7 +160,7 @@ void MainWindow::SavePdf()
 std::optional<std::vector<std::string>> MainWindow::ReportNow()
 {
     const ReportDateTime now = LocalDateTime();
-    ReportResult report = CharacterReport(sheet_, info_, now.Date, now.Time);
+    ReportResult report = CharacterReport(sheet(), info(), now.Date, now.Time);
     if (report.Error) {
         ReportError(*report.Error);
         return std::nullopt;

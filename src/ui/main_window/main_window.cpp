@@ -76,19 +76,20 @@ MainWindow::MainWindow()
     FitToSheet();
     // An arrow key's step is a step of its own; the steps of a held arrow
     // and its release are one.
-    connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { BeginGesture(spinner); });
+    connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { editor_.Press(spinner); });
     connect(view_, &SheetView::stepped, this, [this](SpinnerMember spinner, Direction direction) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.UserStep(spinner, direction); }, spinner);
+        editor_.Step(spinner, direction);
+        Refresh();
     });
     connect(view_, &SheetView::released, this, [this](SpinnerMember spinner) {
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.Release(spinner); }, spinner);
-        EndGesture();
+        editor_.Release(spinner);
+        Refresh();
     });
     connect(view_, &SheetView::textEdited, this, [this](TextMember box, const QString& text) {
-        BeginGesture(box);
-        Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.SetText(box, text.toStdString()); }, box);
+        editor_.Type(box, text.toStdString());
+        Refresh();
     });
-    connect(view_, &SheetView::typingEnded, this, &MainWindow::EndGesture);
+    connect(view_, &SheetView::typingEnded, this, [this] { editor_.EndGesture(); });
     connect(view_, &SheetView::professionClicked, this, &MainWindow::TickProfession);
     ConnectButtons();
     ConnectKeys();
@@ -161,52 +162,15 @@ void MainWindow::FitToSheet()
     resize(size);
 }
 
-void MainWindow::Edit(const Change& change, Gesture gesture)
-{
-    if (!std::holds_alternative<std::monostate>(gesture) && gesture == gesture_) {
-        change(sheet_, info_);
-        Refresh();
-        return;
-    }
-    EndGesture();
-    const Sheet sheet = sheet_;
-    const AdditionalInfo info = info_;
-    change(sheet_, info_);
-    Refresh();
-    if (sheet_ != sheet || info_ != info)
-        history_.Record(sheet, info);
-}
-
-void MainWindow::BeginGesture(Gesture gesture)
-{
-    if (gesture == gesture_)
-        return;
-    EndGesture();
-    gesture_ = gesture;
-    gestureSheet_ = sheet_;
-    gestureInfo_ = info_;
-}
-
-void MainWindow::EndGesture()
-{
-    if (std::holds_alternative<std::monostate>(gesture_))
-        return;
-    gesture_ = {};
-    if (sheet_ != gestureSheet_ || info_ != gestureInfo_)
-        history_.Record(gestureSheet_, gestureInfo_);
-}
-
 void MainWindow::Undo()
 {
-    EndGesture();
-    if (history_.Undo(sheet_, info_))
+    if (editor_.Undo())
         Refresh();
 }
 
 void MainWindow::Redo()
 {
-    EndGesture();
-    if (history_.Redo(sheet_, info_))
+    if (editor_.Redo())
         Refresh();
 }
 
@@ -262,12 +226,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::Refresh()
 {
-    view_->Show(sheet_);
+    view_->Show(editor_.sheet());
     // Only a change reaches the notes window: setting its text again would
     // move the memo's cursor and empty its own undo.
-    if (notesDialog_ && info_ != infoShown_) {
-        notesDialog_->SetInfo(info_);
-        infoShown_ = info_;
+    if (notesDialog_ && editor_.info() != infoShown_) {
+        notesDialog_->SetInfo(editor_.info());
+        infoShown_ = editor_.info();
     }
 }
 
@@ -289,8 +253,8 @@ NotesDialog& MainWindow::notesDialog()
 {
     if (!notesDialog_) {
         notesDialog_ = new NotesDialog(this);
-        notesDialog_->SetInfo(info_);
-        infoShown_ = info_;
+        notesDialog_->SetInfo(editor_.info());
+        infoShown_ = editor_.info();
     }
     return *notesDialog_;
 }

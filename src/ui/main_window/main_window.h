@@ -1,7 +1,6 @@
 #pragma once
 
-#include "additional_info.h"
-#include "history.h"
+#include "character_editor.h"
 #include "main_window/file_dialogs.h"
 #include "sheet.h"
 
@@ -13,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 class QDialog;
@@ -27,21 +25,21 @@ class NotesDialog;
 class AboutDialog;
 class RaceDialog;
 
-// The main window (the form once called Ttarvin1): the shell around the character sheet. It owns the Sheet
-// and the additional information, shows them in its SheetView, and runs the
-// sheet's rules and the buttons' actions. Every change of the character goes
-// through Edit, which applies it, shows the result and records it in the
-// history that Undo and Redo walk (Ctrl+Z; Ctrl+Y, Ctrl+Shift+Z).
+// The main window (the form once called Ttarvin1): the shell around the
+// character sheet. Its CharacterEditor holds the character and its undo
+// history; the window hands it what the controls and buttons do, shows the
+// result in its SheetView after each, and runs the buttons' actions. Undo:
+// Ctrl+Z; redo: Ctrl+Y, Ctrl+Shift+Z.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     MainWindow();
     ~MainWindow() override;
 
-    const Sheet& sheet() const { return sheet_; }
-    const AdditionalInfo& info() const { return info_; }
+    const Sheet& sheet() const { return editor_.sheet(); }
+    const AdditionalInfo& info() const { return editor_.info(); }
     SheetView& view() const { return *view_; }
-    const History& history() const { return history_; }
+    const History& history() const { return editor_.history(); }
 
     // The character before the last step, and that step again.
     void Undo();
@@ -93,19 +91,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What one undo step spans beyond a single event: an arrow held from its
-    // press to its release, or a text box typed into until it loses the focus.
-    using Gesture = std::variant<std::monostate, Spinner Sheet::*, std::string Sheet::*>;
-    using Change = std::function<void(Sheet&, AdditionalInfo&)>;
-
-    // The one way the character changes: the change is applied to the sheet
-    // and the notes and every control shows the result. Outside the gesture
-    // in progress it is a step of its own (it ends that gesture first);
-    // within it, it is part of the gesture's step.
-    void Edit(const Change& change, Gesture gesture = {});
-    void BeginGesture(Gesture gesture);
-    // Records the gesture in progress as one step, if it changed anything.
-    void EndGesture();
     void Refresh();
     void ConnectButtons();
     // Takes a drag that carries one character file, on the window or any of
@@ -123,18 +108,12 @@ private:
     // The chosen path of a confirmed file dialog, or nothing when cancelled.
     std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& proposed);
 
-    Sheet sheet_;
-    AdditionalInfo info_;
+    CharacterEditor editor_;
     AboutDialog* aboutDialog_ = nullptr;
     RaceDialog* raceDialog_ = nullptr;
     NotesDialog* notesDialog_ = nullptr;
     // The notes the notes window holds, as last given to it or read from it.
     AdditionalInfo infoShown_;
-
-    History history_;
-    Gesture gesture_;
-    Sheet gestureSheet_;
-    AdditionalInfo gestureInfo_;
 
     QScrollArea* scroll_;
     SheetView* view_;

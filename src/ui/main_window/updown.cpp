@@ -3,6 +3,7 @@
 #include "main_window/shared_look.h"
 #include "main_window/value_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,6 +83,8 @@ void UpDown::mousePressEvent(QMouseEvent* e)
     if (pressed_ != Qt::NoButton || !rect().contains(e->position().toPoint()))
         return;
     pressed_ = e->button();
+    // Its window losing the activation ends the press.
+    window()->installEventFilter(this);
     emit pressStarted();
     if (pressed_ != Qt::LeftButton)
         return;
@@ -111,6 +114,10 @@ void UpDown::mouseMoveEvent(QMouseEvent* e)
 
 void UpDown::Repeat()
 {
+    // A menu or another window that took the mouse keeps the release from
+    // ever arriving here: the press is over.
+    if (QApplication::activePopupWidget() || (mouseGrabber() && mouseGrabber() != this))
+        return EndPress();
     repeat_.start(kRepeatIntervalMs);
     emit step(held_);
 }
@@ -118,9 +125,16 @@ void UpDown::Repeat()
 void UpDown::mouseReleaseEvent(QMouseEvent* e)
 {
     // The press grabbed the mouse, so the release arrives wherever it happens.
-    if (e->button() != pressed_)
+    if (e->button() == pressed_)
+        EndPress();
+}
+
+void UpDown::EndPress()
+{
+    if (pressed_ == Qt::NoButton)
         return;
     repeat_.stop();
+    window()->removeEventFilter(this);
     pressed_ = Qt::NoButton;
     held_ = Direction::None;
     over_ = false;
@@ -128,8 +142,25 @@ void UpDown::mouseReleaseEvent(QMouseEvent* e)
     emit mouseReleased();
 }
 
+// The release of a press may never come: the window lost the activation, or
+// the control was hidden or disabled. The press ends there, as if released.
+void UpDown::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange && !isEnabled())
+        EndPress();
+    QWidget::changeEvent(e);
+}
+
+void UpDown::hideEvent(QHideEvent* e)
+{
+    EndPress();
+    QWidget::hideEvent(e);
+}
+
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window() && event->type() == QEvent::WindowDeactivate)
+        EndPress();
     if (watched == buddy_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

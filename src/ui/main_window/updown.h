@@ -12,7 +12,9 @@ class ValueBox;
 // The up-down control: one widget drawing two arrows, bound to a read-only
 // value box. A press on an arrow steps at once and repeats while held over
 // it; its release is reported after the steps, whichever mouse button made
-// the press (only the left one steps). The up and down keys step while the
+// the press (only the left one steps), or when the press can no longer end
+// with a release (the window deactivated, the control hidden or disabled, the
+// mouse taken by a menu or another window). The up and down keys step while the
 // value box has the focus and report no release. The control keeps no level
 // of its own: the window applies each step to the sheet and shows the result.
 class UpDown : public QWidget {
@@ -42,12 +44,16 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Both arrows as they stand, with the painter's own device.
     void Draw(QPainter& p) const;
     void Repeat();
+    // Ends the press in progress, if any, and reports its release.
+    void EndPress();
     // The arrow drawn pressed: the held one while the mouse is over it.
     Direction Down() const { return over_ ? held_ : Direction::None; }
 
