@@ -3,6 +3,7 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
+#include "character_editor.h"
 #include "history.h"
 #include "race.h"
 
@@ -89,6 +90,38 @@ void BM_HistoryThousandSteps(benchmark::State& state)
     state.counters["sizeof_Sheet_B"] = sizeof(Sheet);
 }
 BENCHMARK(BM_HistoryThousandSteps)->Unit(benchmark::kMillisecond);
+
+// A thousand edits of the notes of a character whose memo is a megabyte, as
+// the notes window hands them to the editor: the check box ticked back and
+// forth (arg 0), or one more character typed each time (arg 1). What the
+// history holds afterwards stays within its byte budget.
+void BM_NotesEditsOnMegabyteMemo(benchmark::State& state)
+{
+    const bool typing = state.range(0) == 1;
+    double held = 0;
+    size_t steps = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        {
+            zelmor::CharacterEditor editor;
+            zelmor::AdditionalInfo info{zelmor::Memo::FromText(std::string(1 << 20, 'x')), false};
+            for (int i = 0; i < 1000; ++i) {
+                if (typing)
+                    info.MInfo = zelmor::Memo::FromText(info.MInfo.Text() + 'y');
+                else
+                    info.CDolacz = !info.CDolacz;
+                editor.SetNotes(info);
+            }
+            held = static_cast<double>(mallinfo2().uordblks - before);
+            steps = editor.history().UndoSteps();
+            benchmark::DoNotOptimize(editor);
+        }
+    }
+    state.counters["held_MB"] = held / (1 << 20);
+    state.counters["budget_MB"] = static_cast<double>(zelmor::History::kDefaultBudget >> 20);
+    state.counters["undo_steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_NotesEditsOnMegabyteMemo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

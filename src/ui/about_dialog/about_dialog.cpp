@@ -1,5 +1,7 @@
 #include "about_dialog.h"
 
+#include "version.h"
+
 #include "common/look.h"
 
 #include <QDesktopServices>
@@ -25,7 +27,7 @@ const Caption kCaptions[] = {
     {"Label1", 78, 11, u"Program", false, nullptr},
     {"Label2", 24, 35, u"Tarvin: Mirolta", true, nullptr},
     {"Label3", 46, 51, u"Zelmor", true, nullptr},
-    {"Label7", 67, 70, u"Wersja: 1.42", false, nullptr},
+    {"Label7", 67, 70, u"Wersja: ", false, nullptr}, // followed by the version
     {"Label4", 83, 104, u"Autor:", false, nullptr},
     {"Label5", 51, 116, u"Zespół Zelmora", true, nullptr},
     {"Label6", 69, 131, u"autor@example.org", false, &AboutDialog::MailAddress},
@@ -74,7 +76,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     setFixedSize(414, 236);
 
     for (const Caption& c : kCaptions) {
-        const QString text = QString::fromUtf16(c.text);
+        QString text = QString::fromUtf16(c.text);
+        if (qstrcmp(c.name, "Label7") == 0)
+            text += QString::fromLatin1(kVersion);
         QLabel* label = c.link ? new LinkLabel(text, c.link(), this) : new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(c.name));
         if (c.bold)

@@ -24,7 +24,7 @@ extern const FileDialogSpec kReportFileDialog;
 extern const FileDialogSpec kPdfDialog;
 
 // The main window's file dialogs, each made on first use (building them, with
-// icons and a file-system model, would double the time to the first paint)
+// icons and a file-system model, would hold up the first paint)
 // and kept, so it remembers its folder while the program runs.
 class FileDialogs {
 public:

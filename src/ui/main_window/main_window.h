@@ -75,7 +75,7 @@ public:
     void LoadFile(const QString& path);
 
     // The dialogs and the small windows, each made on first use (building
-    // them would double the time to the first paint) and kept, so that each
+    // them would hold up the first paint) and kept, so that each
     // keeps what the user left in it.
     QFileDialog& saveDialog() { return fileDialogs_.Get(kSaveDialog); }
     QFileDialog& loadDialog() { return fileDialogs_.Get(kLoadDialog); }

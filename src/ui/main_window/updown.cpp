@@ -52,8 +52,8 @@ void UpDown::Draw(QPainter& p) const
     const int line = std::max(1, width() / 15);
     for (const Direction direction : {Direction::Up, Direction::Down}) {
         const bool down = Down() == direction;
-        // A plain bevel: the style's rounded, shaded button panel costs ten
-        // times as much to draw, 188 times over at start.
+        // A plain bevel: the style's rounded, shaded button panel costs many
+        // times as much to draw, and the sheet has an arrow pair on every row.
         const QRect area = arrowRect(direction);
         p.setRenderHint(QPainter::Antialiasing, false);
         qDrawShadePanel(&p, area, palette(), down, line, &palette().brush(QPalette::Button));
