@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks what a desktop reads from
 # it: the desktop entry, the AppStream metainfo, the MIME package and the
-# icons; then starts the installed program (it answers without a display).
+# icons; the manual page as man and mandb read it, the copyright file and the
+# changelog; then starts the installed program (it answers without a display).
 #
-#   check-install.sh BUILD-DIR DESKTOP-ID MIME-TYPE VERSION
+#   check-install.sh BUILD-DIR DESKTOP-ID MIME-TYPE VERSION BINDIR
 set -euo pipefail
-build=$1 id=$2 mime=$3 version=$4
+build=$1 id=$2 mime=$3 version=$4 bindir=$5
 
-for tool in desktop-file-validate appstreamcli xmllint update-mime-database file; do
+for tool in desktop-file-validate appstreamcli xmllint update-mime-database file man lexgrog \
+            dpkg-parsechangelog; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -40,7 +42,38 @@ for png in "${pngs[@]}"; do
 done
 xmllint --noout "$share/icons/hicolor/scalable/apps/$id.svg" || fail "SVG icon"
 
-answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/zelmor" --version) ||
+program=$prefix/$bindir/zelmor
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version) ||
     fail "the installed program did not start"
 [ "$answer" = "Zelmor $version" ] || fail "--version says '$answer'"
-echo "PASS: $prefix: desktop entry, metainfo, MIME type, ${#pngs[@]} PNG icons and SVG, zelmor --version"
+
+# The manual page: rendered as lintian renders it, without a word from groff;
+# its name line as mandb indexes it; its header with the version; and every
+# option and the zoom steps of the program's own help.
+page=$share/man/man1/zelmor.1.gz
+gzip -t "$page" || fail "$page is no gzip file"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man could not render $page"
+[ -z "$warnings" ] || fail "man warns about $page: $warnings"
+whatis=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "lexgrog finds no name line in $page"
+[[ $whatis == *'"zelmor - '* ]] || fail "the name line: $whatis"
+shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+[[ $shown == *"Zelmor $version"* ]] || fail "the manual page does not say Zelmor $version"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help)
+mapfile -t options < <(grep -oE -- '(^|[ ,])--?[a-z]+' <<<"$help" | tr -d ' ,' | sort -u)
+[[ " ${options[*]} " == *" --help "* ]] || fail "no options read from zelmor --help: $help"
+for option in "${options[@]}"; do
+    grep -qE -- "(^|[ ,])$option([ ,]|$)" <<<"$shown" || fail "the manual page lacks $option"
+done
+steps=$(grep -oE '[0-9]+(, [0-9]+)+' <<<"$help") || fail "no zoom steps in zelmor --help"
+[[ ${shown//$'\n'/ } =~ ${steps//, /,[[:space:]]+} ]] || fail "the manual page lacks the zoom steps $steps"
+
+# The copyright file and the changelog where Debian looks for them.
+doc=$share/doc/zelmor
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "$doc/copyright is no machine-readable copyright file"
+logged=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) || fail "$doc/changelog.gz does not parse"
+[ "$logged" = "$version" ] || fail "the changelog's latest version is $logged"
+
+echo "PASS: $prefix: desktop entry, metainfo, MIME type, ${#pngs[@]} PNG icons and SVG, $bindir/zelmor --version," \
+     "manual page (${options[*]}), copyright, changelog $logged"

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
     fonts-liberation2 poppler-utils
     clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info
+    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db
 )
 
 missing=()
