@@ -4,6 +4,7 @@
 #include "cp1250.h"
 #include "file_names.h"
 #include "integer_text.h"
+#include "skills.h"
 
 #include <QFile>
 
@@ -27,12 +28,10 @@ namespace {
 
 using S = Sheet;
 
-// The ninety-two spinners the file numbers, in the file's own order (not the
-// sheet's): a spinner's number is its place here, counted from 1.
-constexpr std::array<Spinner Sheet::*, 92> kNumbered{
-    &S::SKondycja, &S::SPoruszanie, &S::SSila, &S::SZmysly, &S::SZrecznosc, &S::SZwinnosc,
-    &S::SIntelekt, &S::SOglada, &S::SWola,
-    // 10: the sixty-three named skills
+// The eighty-three skills in the file's own order (not the sheet's): the
+// spinners numbered 10 to 92.
+constexpr std::array<SkillRef, 83> kNumberedSkills{
+    // the sixty-three named skills
     &S::SPlywanie, &S::SWigor, &S::SGornictwo, &S::SCzytzruchuwarg, &S::SEmpatia,
     &S::SNasluchiwanie, &S::SPolowanie, &S::SPrzeszukiwanie, &S::SRzucanie, &S::SSposzczeg,
     &S::SStrzelanie, &S::STortury, &S::STropienie, &S::SUnik, &S::SWidzwciem,
@@ -47,7 +46,7 @@ constexpr std::array<Spinner Sheet::*, 92> kNumbered{
     &S::SDociekliwosc, &S::SKoncentracja, &S::SKupiectwo, &S::SPrzenikliwosc, &S::SSzelmostwo,
     &S::SZimna, &S::SPrzekupstwo,
     &S::SCwaniactwo, &S::SJwsp, &S::SJelf, &S::SJkras, &S::SPrzetrwanie, &S::SRozmawianie,
-    // 73: the twenty slots, groups as the sheet orders them
+    // the twenty slots, groups as the sheet orders them
     &S::SWiedza1, &S::SWiedza2, &S::SWiedza3, &S::SWiedza4,
     &S::SRzemioslo1, &S::SRzemioslo2, &S::SRzemioslo3, &S::SRzemioslo4,
     &S::SSztuka1, &S::SSztuka2, &S::SSztuka3, &S::SSztuka4,
@@ -55,6 +54,17 @@ constexpr std::array<Spinner Sheet::*, 92> kNumbered{
     &S::SWlasna1, &S::SWlasna2, &S::SWlasna3, &S::SWlasna4,
 };
 constexpr int kFirstSkill = 10;
+
+// The ninety-two spinners the file numbers: a spinner's number is its place
+// here, counted from 1. The nine traits in the sheet's order, then the skills.
+constexpr auto kNumbered = [] {
+    std::array<Spinner Sheet::*, 9 + kNumberedSkills.size()> numbered{
+        &S::SKondycja, &S::SPoruszanie, &S::SSila, &S::SZmysly, &S::SZrecznosc, &S::SZwinnosc,
+        &S::SIntelekt, &S::SOglada, &S::SWola};
+    for (size_t i = 0; i < kNumberedSkills.size(); ++i)
+        numbered[kFirstSkill - 1 + i] = kNumberedSkills[i]->Member;
+    return numbered;
+}();
 constexpr int kLastSpinner = static_cast<int>(kNumbered.size());
 
 // The slot names in the file's group order, which differs from the spinners'.
@@ -426,6 +436,8 @@ void Apply(Image& file, Sheet& sheet, AdditionalInfo& info)
 } // namespace
 
 QString CharacterFile::ProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"tmr"); }
+
+std::span<const SkillRef> CharacterFile::NumberedSkills() { return kNumberedSkills; }
 
 QByteArray CharacterFile::Write(const Sheet& sheet, const AdditionalInfo& info)
 {

@@ -3,10 +3,13 @@
 #include "additional_info.h"
 #include "errors.h"
 #include "sheet.h"
+#include "skills.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <span>
 
 namespace zelmor {
 
@@ -19,6 +22,10 @@ public:
     // The name the save dialog proposes: the name, "-", the race and ".tmr",
     // as they stand.
     static QString ProposedName(const Sheet& sheet);
+
+    // The skills in the order the file numbers them, spinners 10 to 92 (the
+    // nine traits before them stand in the sheet's order).
+    static std::span<const SkillRef> NumberedSkills();
 
     // The whole file for the character, in layout 1.4+.
     static QByteArray Write(const Sheet& sheet, const AdditionalInfo& info);

@@ -30,116 +30,46 @@ constexpr std::array<TraitLine, 9> kTraits{{
     {"Wola:       ", &S::SWola},
 }};
 
-// The same three labels serve the spoken and the written languages.
-struct LanguageLine {
-    std::string_view Label;
-    Spinner Sheet::*Spoken;
-    Spinner Sheet::*Written;
+// Every skill in the order the report lists it: the three spoken languages,
+// the three written ones in the same order (the two groups share their
+// labels), then the skills alphabetical by label, each slot group at the place
+// of its label, the slots without a group last.
+constexpr std::array<SkillRef, 83> kSkillOrder{
+    &S::SJelf, &S::SJkras, &S::SJwsp,
+    &S::SCelf, &S::SCkras, &S::SCwsp,
+    &S::SAkrobatyka, &S::SAlchemia, &S::SAstrologia, &S::SCharaktryzacja, &S::SCwaniactwo,
+    &S::SCzytzruchuwarg, &S::SDociekliwosc, &S::SDowodzenie, &S::SDyplomacja, &S::SEkonomia,
+    &S::SEmpatia, &S::SEtykieta, &S::SFalszowanie, &S::SGeografia, &S::SGibkosc, &S::SGornictwo,
+    &S::SHazard, &S::SJezdziectwo, &S::SKoncentracja, &S::SKupiectwo, &S::SMagia, &S::SModlitwy,
+    &S::SNasluchiwanie, &S::SPlywanie, &S::SPolowanie, &S::SPowozenie, &S::SPrzekupstwo,
+    &S::SPrzemiawianie, &S::SPrzenikliwosc, &S::SPrzeszukiwanie, &S::SPrzetrwanie,
+    &S::SRozmawianie, &S::SRyboustwo, &S::SRzemioslo1, &S::SRzemioslo2, &S::SRzemioslo3,
+    &S::SRzemioslo4, &S::SRzezanie, &S::SRzucanie, &S::SSkradanie, &S::SSposzczeg, &S::SStrzelanie,
+    &S::SSzacowanie, &S::SSzelmostwo, &S::SSztuka1, &S::SSztuka2, &S::SSztuka3, &S::SSztuka4,
+    &S::STaktyka, &S::STortury, &S::STropienie, &S::SUnieszkod, &S::SUnik, &S::SUzdrawianie,
+    &S::SWalkabronia, &S::SWalkawrecz, &S::SWidzwciem, &S::SWiedza1, &S::SWiedza2, &S::SWiedza3,
+    &S::SWiedza4, &S::SWigor, &S::SWlamywanie, &S::SWspinaczka, &S::SWystepy1, &S::SWystepy2,
+    &S::SWystepy3, &S::SWystepy4, &S::SZastraszanie, &S::SZbieranieinf, &S::SZeglarstwo,
+    &S::SZimna, &S::SZnaki, &S::SWlasna1, &S::SWlasna2, &S::SWlasna3, &S::SWlasna4,
 };
-constexpr std::array<LanguageLine, 3> kLanguages{{
-    {"Starsza mowa: ", &S::SJelf, &S::SCelf},
-    {"Język ojczysty: ", &S::SJkras, &S::SCkras},
-    {"Język wspólny: ", &S::SJwsp, &S::SCwsp},
-}};
-
-// A named skill's entry is its label; a slot's is its group label, the name
-// the user gave the slot and a separator.
-struct SkillLine {
-    std::string_view Label;
-    Spinner Sheet::*Level;
-    std::string Sheet::*Name = nullptr;
-    std::string_view Separator = {};
-};
-// Alphabetical by label, each slot group at the place of its label, the
-// slots without a group last.
-constexpr std::array<SkillLine, 77> kSkills{{
-    {"Akrobatyka: ", &S::SAkrobatyka},
-    {"Alchemia: ", &S::SAlchemia},
-    {"Astrologia: ", &S::SAstrologia},
-    {"Charakteryzacja: ", &S::SCharaktryzacja},
-    {"Cwaniactwo: ", &S::SCwaniactwo},
-    {"Czytanie z ruchu warg: ", &S::SCzytzruchuwarg},
-    {"Dociekliwość: ", &S::SDociekliwosc},
-    {"Dowodzenie: ", &S::SDowodzenie},
-    {"Dyplomacja: ", &S::SDyplomacja},
-    {"Ekonomia: ", &S::SEkonomia},
-    {"Empatia: ", &S::SEmpatia},
-    {"Etykieta: ", &S::SEtykieta},
-    {"Fałszowanie: ", &S::SFalszowanie},
-    {"Geografia: ", &S::SGeografia},
-    {"Gibkość: ", &S::SGibkosc},
-    {"Górnictwo: ", &S::SGornictwo},
-    {"Hazard: ", &S::SHazard},
-    {"Jeździectwo: ", &S::SJezdziectwo},
-    {"Koncentracja: ", &S::SKoncentracja},
-    {"Kupiectwo: ", &S::SKupiectwo},
-    {"Magia: ", &S::SMagia},
-    {"Modlitwy: ", &S::SModlitwy},
-    {"Nasłuchiwanie: ", &S::SNasluchiwanie},
-    {"Pływanie: ", &S::SPlywanie},
-    {"Polowanie: ", &S::SPolowanie},
-    {"Powożenie: ", &S::SPowozenie},
-    {"Przekupstwo: ", &S::SPrzekupstwo},
-    {"Przemawianie: ", &S::SPrzemiawianie},
-    {"Przenikliwość: ", &S::SPrzenikliwosc},
-    {"Przeszukiwanie: ", &S::SPrzeszukiwanie},
-    {"Przetrwanie: ", &S::SPrzetrwanie},
-    {"Rozmawianie: ", &S::SRozmawianie},
-    {"Ryboustwo: ", &S::SRyboustwo},
-    {"Rzemiosło - ", &S::SRzemioslo1, &S::ERzemioslo1, ": "},
-    {"Rzemiosło - ", &S::SRzemioslo2, &S::ERzemioslo2, ": "},
-    {"Rzemiosło - ", &S::SRzemioslo3, &S::ERzemioslo3, ": "},
-    {"Rzemiosło - ", &S::SRzemioslo4, &S::ERzemioslo4, ": "},
-    {"Rzezanie mieszków: ", &S::SRzezanie},
-    {"Rzucanie: ", &S::SRzucanie},
-    {"Skradanie: ", &S::SSkradanie},
-    {"Spostrzegawczość: ", &S::SSposzczeg},
-    {"Strzelanie: ", &S::SStrzelanie},
-    {"Szacowanie: ", &S::SSzacowanie},
-    {"Szelmostwo: ", &S::SSzelmostwo},
-    {"Sztuka - ", &S::SSztuka1, &S::ESztuka1, ": "},
-    {"Sztuka - ", &S::SSztuka2, &S::ESztuka2, ": "},
-    {"Sztuka - ", &S::SSztuka3, &S::ESztuka3, ": "},
-    {"Sztuka - ", &S::SSztuka4, &S::ESztuka4, ": "},
-    {"Taktyka: ", &S::STaktyka},
-    {"Tortury: ", &S::STortury},
-    {"Tropienie: ", &S::STropienie},
-    {"Unieszkodliwianie pułapek: ", &S::SUnieszkod},
-    {"Unik: ", &S::SUnik},
-    {"Uzdrawianie: ", &S::SUzdrawianie},
-    {"Walka bronią: ", &S::SWalkabronia},
-    {"Walka wręcz: ", &S::SWalkawrecz},
-    {"Widzenie w ciemnościach: ", &S::SWidzwciem},
-    {"Wiedza - ", &S::SWiedza1, &S::EWiedza1, ": "},
-    {"Wiedza - ", &S::SWiedza2, &S::EWiedza2, " : "},
-    {"Wiedza - ", &S::SWiedza3, &S::EWiedza3, " : "},
-    {"Wiedza - ", &S::SWiedza4, &S::EWiedza4, " : "},
-    {"Wigor: ", &S::SWigor},
-    {"Włamywanie: ", &S::SWlamywanie},
-    {"Wspinaczka: ", &S::SWspinaczka},
-    {"Występy - ", &S::SWystepy1, &S::EWystepy1, ": "},
-    {"Występy - ", &S::SWystepy2, &S::EWystepy2, " : "},
-    {"Występy - ", &S::SWystepy3, &S::EWystepy3, " : "},
-    {"Występy - ", &S::SWystepy4, &S::EWystepy4, " : "},
-    {"Zastraszanie: ", &S::SZastraszanie},
-    {"Zberanie informacji: ", &S::SZbieranieinf},
-    {"Żeglarstwo: ", &S::SZeglarstwo},
-    {"Zimna krew: ", &S::SZimna},
-    {"Znaki tarvińskie: ", &S::SZnaki},
-    {"", &S::SWlasna1, &S::EWlasna1, ": "},
-    {"", &S::SWlasna2, &S::EWlasna2, ": "},
-    {"", &S::SWlasna3, &S::EWlasna3, ": "},
-    {"", &S::SWlasna4, &S::EWlasna4, ": "},
-}};
+constexpr auto kSpoken = std::span(kSkillOrder).first<3>();
+constexpr auto kWritten = std::span(kSkillOrder).subspan<3, 3>();
+constexpr auto kSkills = std::span(kSkillOrder).subspan<6>();
 
 constexpr std::string_view kBent = " (?)";
 constexpr std::string_view kInnate = " (*)";
 
-// An entry with its level and the innate marker, or no line at level 0.
-void AddEntry(std::vector<std::string>& lines, std::string text, const Spinner& spinner)
+// A skill's entry with its level and the innate marker, or no line at level 0.
+// A named skill's entry is its label; a slot's is its group label, the name
+// the user gave the slot and a separator.
+void AddEntry(std::vector<std::string>& lines, const Sheet& sheet, const SkillInfo& skill)
 {
+    const Spinner& spinner = sheet.*skill.Member;
     if (spinner.Position == 0)
         return;
+    std::string text(skill.ReportLabel);
+    if (skill.SlotName)
+        text += sheet.*skill.SlotName + std::string(skill.SlotSeparator);
     text += std::to_string(spinner.Position);
     // A race gives innate skills a Min; a Tag marks one that no longer counts as innate.
     if (spinner.Min != 0 && spinner.Tag == 0)
@@ -201,23 +131,20 @@ ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, con
     lines.emplace_back();
 
     lines.emplace_back("Postać posługuje się językami: ");
-    for (const LanguageLine& language : kLanguages)
-        AddEntry(lines, std::string(language.Label), sheet.*language.Spoken);
+    for (SkillRef language : kSpoken)
+        AddEntry(lines, sheet, *language);
     lines.emplace_back();
-    const bool writes = std::any_of(kLanguages.begin(), kLanguages.end(),
-                                    [&](const LanguageLine& l) { return (sheet.*l.Written).Position != 0; });
+    const bool writes =
+        std::ranges::any_of(kWritten, [&](SkillRef l) { return (sheet.*l->Member).Position != 0; });
     if (writes)
         lines.emplace_back("Pisze i czyta: ");
-    for (const LanguageLine& language : kLanguages)
-        AddEntry(lines, std::string(language.Label), sheet.*language.Written);
+    for (SkillRef language : kWritten)
+        AddEntry(lines, sheet, *language);
     lines.emplace_back();
 
     lines.emplace_back("Postać posiada także umiejętności: ");
-    for (const SkillLine& skill : kSkills)
-        AddEntry(lines,
-                 std::string(skill.Label) + (skill.Name ? sheet.*skill.Name : std::string()) +
-                     std::string(skill.Separator),
-                 sheet.*skill.Level);
+    for (SkillRef skill : kSkills)
+        AddEntry(lines, sheet, *skill);
 
     if (info.CDolacz) {
         lines.emplace_back();
@@ -255,6 +182,8 @@ ReportDateTime FormatDateTime(const QLocale& locale, const QDateTime& at)
             locale.toString(at.time(), TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)))
                 .toStdString()};
 }
+
+std::span<const SkillRef> ReportSkillOrder() { return kSkillOrder; }
 
 ReportDateTime LocalDateTime() { return FormatDateTime(QLocale::system(), QDateTime::currentDateTime()); }
 

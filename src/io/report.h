@@ -3,10 +3,12 @@
 #include "additional_info.h"
 #include "errors.h"
 #include "sheet.h"
+#include "skills.h"
 
 #include <QDateTime>
 #include <QLocale>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ struct ReportResult {
 // nothing; a counter box that holds no integer stops it.
 ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
                            const std::string& time);
+
+// Every skill in the order the report lists it: the spoken languages, the
+// written ones, then the other skills.
+std::span<const SkillRef> ReportSkillOrder();
 
 struct ReportDateTime {
     std::string Date, Time;

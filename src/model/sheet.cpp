@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "integer_text.h"
+#include "skills.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +14,9 @@ namespace {
 using S = Sheet;
 using K = Sheet::Kind;
 
-constexpr auto Skill = &S::StepSkill;
-constexpr auto Combat = &S::ReleaseCombatSkill;
-
-const std::array<S::SpinnerInfo, 94> kSpinners{{
+// The traits and the two budget spinners; the skills between them come from
+// the skill catalogue.
+constexpr std::array<S::SpinnerInfo, 9> kTraits{{
     {"SKondycja", &S::SKondycja, K::Trait, &S::StepTrait, &S::ReleaseTrait},
     {"SPoruszanie", &S::SPoruszanie, K::Trait, &S::StepTrait, &S::ReleaseTrait},
     {"SSila", &S::SSila, K::Trait, &S::StepTrait, &S::ReleaseTrait},
@@ -26,108 +26,30 @@ const std::array<S::SpinnerInfo, 94> kSpinners{{
     {"SIntelekt", &S::SIntelekt, K::Trait, &S::StepIntelekt, nullptr},
     {"SOglada", &S::SOglada, K::Trait, &S::StepTrait, nullptr},
     {"SWola", &S::SWola, K::Trait, &S::StepWola, &S::ReleaseTrait},
-
-    {"SPlywanie", &S::SPlywanie, K::Skill, Skill, nullptr},
-    {"SWigor", &S::SWigor, K::Skill, Skill, nullptr},
-    {"SGornictwo", &S::SGornictwo, K::Skill, Skill, nullptr},
-    {"SCzytzruchuwarg", &S::SCzytzruchuwarg, K::Skill, Skill, nullptr},
-    {"SEmpatia", &S::SEmpatia, K::Skill, Skill, nullptr},
-    {"SNasluchiwanie", &S::SNasluchiwanie, K::Skill, Skill, nullptr},
-    {"SPolowanie", &S::SPolowanie, K::Skill, Skill, nullptr},
-    {"SPrzeszukiwanie", &S::SPrzeszukiwanie, K::Skill, Skill, nullptr},
-    {"SRzucanie", &S::SRzucanie, K::Skill, Skill, Combat},
-    {"SSposzczeg", &S::SSposzczeg, K::Skill, Skill, nullptr},
-    {"SStrzelanie", &S::SStrzelanie, K::Skill, Skill, Combat},
-    {"STortury", &S::STortury, K::Skill, Skill, nullptr},
-    {"STropienie", &S::STropienie, K::Skill, Skill, nullptr},
-    {"SUnik", &S::SUnik, K::Skill, Skill, nullptr},
-    {"SWidzwciem", &S::SWidzwciem, K::Skill, Skill, nullptr},
-    {"SCharaktryzacja", &S::SCharaktryzacja, K::Skill, Skill, nullptr},
-    {"SFalszowanie", &S::SFalszowanie, K::Skill, Skill, nullptr},
-    {"SModlitwy", &S::SModlitwy, K::Skill, Skill, Combat},
-    {"SMagia", &S::SMagia, K::Skill, Skill, Combat},
-    {"SRzezanie", &S::SRzezanie, K::Skill, Skill, nullptr},
-    {"SUnieszkod", &S::SUnieszkod, K::Skill, Skill, nullptr},
-    {"SWalkabronia", &S::SWalkabronia, K::Skill, Skill, Combat},
-    {"SWalkawrecz", &S::SWalkawrecz, K::Skill, Skill, Combat},
-    {"SWlamywanie", &S::SWlamywanie, K::Skill, Skill, nullptr},
-    {"SZnaki", &S::SZnaki, K::Skill, Skill, Combat},
-    {"SAkrobatyka", &S::SAkrobatyka, K::Skill, Skill, nullptr},
-    {"SGibkosc", &S::SGibkosc, K::Skill, Skill, nullptr},
-    {"SJezdziectwo", &S::SJezdziectwo, K::Skill, Skill, nullptr},
-    {"SPowozenie", &S::SPowozenie, K::Skill, Skill, nullptr},
-    {"SRyboustwo", &S::SRyboustwo, K::Skill, Skill, nullptr},
-    {"SSkradanie", &S::SSkradanie, K::Skill, Skill, nullptr},
-    {"SWspinaczka", &S::SWspinaczka, K::Skill, Skill, nullptr},
-    {"SAlchemia", &S::SAlchemia, K::Skill, Skill, nullptr},
-    {"SAstrologia", &S::SAstrologia, K::Skill, Skill, nullptr},
-    {"SCwaniactwo", &S::SCwaniactwo, K::Skill, Skill, nullptr},
-    {"SCwsp", &S::SCwsp, K::Skill, Skill, nullptr},
-    {"SCelf", &S::SCelf, K::Skill, Skill, nullptr},
-    {"SCkras", &S::SCkras, K::Skill, Skill, nullptr},
-    {"SEkonomia", &S::SEkonomia, K::Skill, Skill, nullptr},
-    {"SGeografia", &S::SGeografia, K::Skill, Skill, nullptr},
-    {"SJwsp", &S::SJwsp, K::Skill, Skill, nullptr},
-    {"SJelf", &S::SJelf, K::Skill, Skill, nullptr},
-    {"SJkras", &S::SJkras, K::Skill, Skill, nullptr},
-    {"SHazard", &S::SHazard, K::Skill, Skill, nullptr},
-    {"SPrzetrwanie", &S::SPrzetrwanie, K::Skill, Skill, nullptr},
-    {"SSzacowanie", &S::SSzacowanie, K::Skill, Skill, nullptr},
-    {"STaktyka", &S::STaktyka, K::Skill, Skill, nullptr},
-    {"SUzdrawianie", &S::SUzdrawianie, K::Skill, Skill, nullptr},
-    {"SZbieranieinf", &S::SZbieranieinf, K::Skill, Skill, nullptr},
-    {"SZeglarstwo", &S::SZeglarstwo, K::Skill, Skill, nullptr},
-    {"SDowodzenie", &S::SDowodzenie, K::Skill, Skill, nullptr},
-    {"SDyplomacja", &S::SDyplomacja, K::Skill, Skill, nullptr},
-    {"SEtykieta", &S::SEtykieta, K::Skill, Skill, nullptr},
-    {"SPrzemiawianie", &S::SPrzemiawianie, K::Skill, Skill, nullptr},
-    {"SRozmawianie", &S::SRozmawianie, K::Skill, Skill, nullptr},
-    {"SZastraszanie", &S::SZastraszanie, K::Skill, Skill, nullptr},
-    {"SDociekliwosc", &S::SDociekliwosc, K::Skill, Skill, nullptr},
-    {"SKoncentracja", &S::SKoncentracja, K::Skill, Skill, Combat},
-    {"SKupiectwo", &S::SKupiectwo, K::Skill, Skill, nullptr},
-    {"SPrzekupstwo", &S::SPrzekupstwo, K::Skill, Skill, nullptr},
-    {"SPrzenikliwosc", &S::SPrzenikliwosc, K::Skill, Skill, nullptr},
-    {"SSzelmostwo", &S::SSzelmostwo, K::Skill, Skill, nullptr},
-    {"SZimna", &S::SZimna, K::Skill, Skill, nullptr},
-
-    {"SWiedza1", &S::SWiedza1, K::Skill, Skill, nullptr},
-    {"SWiedza2", &S::SWiedza2, K::Skill, Skill, nullptr},
-    {"SWiedza3", &S::SWiedza3, K::Skill, Skill, nullptr},
-    {"SWiedza4", &S::SWiedza4, K::Skill, Skill, nullptr},
-    {"SRzemioslo1", &S::SRzemioslo1, K::Skill, Skill, nullptr},
-    {"SRzemioslo2", &S::SRzemioslo2, K::Skill, Skill, nullptr},
-    {"SRzemioslo3", &S::SRzemioslo3, K::Skill, Skill, nullptr},
-    {"SRzemioslo4", &S::SRzemioslo4, K::Skill, Skill, nullptr},
-    {"SSztuka1", &S::SSztuka1, K::Skill, Skill, nullptr},
-    {"SSztuka2", &S::SSztuka2, K::Skill, Skill, nullptr},
-    {"SSztuka3", &S::SSztuka3, K::Skill, Skill, nullptr},
-    {"SSztuka4", &S::SSztuka4, K::Skill, Skill, nullptr},
-    {"SWystepy1", &S::SWystepy1, K::Skill, Skill, nullptr},
-    {"SWystepy2", &S::SWystepy2, K::Skill, Skill, nullptr},
-    {"SWystepy3", &S::SWystepy3, K::Skill, Skill, nullptr},
-    {"SWystepy4", &S::SWystepy4, K::Skill, Skill, nullptr},
-    {"SWlasna1", &S::SWlasna1, K::Skill, Skill, nullptr},
-    {"SWlasna2", &S::SWlasna2, K::Skill, Skill, nullptr},
-    {"SWlasna3", &S::SWlasna3, K::Skill, Skill, nullptr},
-    {"SWlasna4", &S::SWlasna4, K::Skill, Skill, nullptr},
-
+}};
+constexpr std::array<S::SpinnerInfo, 2> kBudgets{{
     {"SPunkty", &S::SPunkty, K::Pool, &S::StepPool, nullptr},
     {"SManewry", &S::SManewry, K::Manewry, &S::StepManewry, nullptr},
 }};
 
-const std::array<S::SlotInfo, 20> kSlots{{
-    {&S::SWiedza1, &S::EWiedza1},       {&S::SWiedza2, &S::EWiedza2},
-    {&S::SWiedza3, &S::EWiedza3},       {&S::SWiedza4, &S::EWiedza4},
-    {&S::SRzemioslo1, &S::ERzemioslo1}, {&S::SRzemioslo2, &S::ERzemioslo2},
-    {&S::SRzemioslo3, &S::ERzemioslo3}, {&S::SRzemioslo4, &S::ERzemioslo4},
-    {&S::SSztuka1, &S::ESztuka1},       {&S::SSztuka2, &S::ESztuka2},
-    {&S::SSztuka3, &S::ESztuka3},       {&S::SSztuka4, &S::ESztuka4},
-    {&S::SWystepy1, &S::EWystepy1},     {&S::SWystepy2, &S::EWystepy2},
-    {&S::SWystepy3, &S::EWystepy3},     {&S::SWystepy4, &S::EWystepy4},
-    {&S::SWlasna1, &S::EWlasna1},       {&S::SWlasna2, &S::EWlasna2},
-    {&S::SWlasna3, &S::EWlasna3},       {&S::SWlasna4, &S::EWlasna4},
-}};
+constexpr auto kSpinners = [] {
+    std::array<S::SpinnerInfo, kTraits.size() + kSkillCatalogue.size() + kBudgets.size()> spinners{};
+    auto next = std::ranges::copy(kTraits, spinners.begin()).out;
+    for (const SkillInfo& skill : kSkillCatalogue)
+        *next++ = {skill.Name, skill.Member, K::Skill, &S::StepSkill, skill.Release};
+    std::ranges::copy(kBudgets, next);
+    return spinners;
+}();
+
+constexpr auto kSlots = [] {
+    constexpr auto isSlot = [](const SkillInfo& skill) { return skill.SlotName != nullptr; };
+    std::array<S::SlotInfo, std::ranges::count_if(kSkillCatalogue, isSlot)> slots{};
+    auto next = slots.begin();
+    for (const SkillInfo& skill : kSkillCatalogue)
+        if (isSlot(skill))
+            *next++ = {skill.Member, skill.SlotName};
+    return slots;
+}();
 
 const std::array<std::string S::*, 42> kTexts{
     &S::EWiedza1,    &S::EWiedza2,    &S::EWiedza3,    &S::EWiedza4,    &S::ERzemioslo1, &S::ERzemioslo2,
@@ -154,8 +76,11 @@ int32_t Value(const std::string& box) { return BoxInteger(box).value_or(0); }
 std::optional<int32_t> BoxInteger(const std::string& text) { return ParseInteger<int32_t>(text); }
 
 std::span<const Sheet::SpinnerInfo> Sheet::Spinners() { return kSpinners; }
-std::span<const Sheet::SpinnerInfo> Sheet::Traits() { return std::span(kSpinners).first(9); }
-std::span<const Sheet::SpinnerInfo> Sheet::Skills() { return std::span(kSpinners).subspan(9, 83); }
+std::span<const Sheet::SpinnerInfo> Sheet::Traits() { return std::span(kSpinners).first(kTraits.size()); }
+std::span<const Sheet::SpinnerInfo> Sheet::Skills()
+{
+    return std::span(kSpinners).subspan(kTraits.size(), kSkillCatalogue.size());
+}
 std::span<const Sheet::SlotInfo> Sheet::Slots() { return kSlots; }
 std::span<std::string Sheet::* const> Sheet::Texts() { return kTexts; }
 

@@ -58,13 +58,13 @@ public:
         ReleaseRule Release; // nullptr when the spinner has no release rule
     };
 
-    // Every spinner in sheet order: the nine traits, the 63 named skills in
-    // column order, the 20 slots by group, then SPunkty and SManewry.
+    // Every spinner in sheet order: the nine traits, the 83 skills of the
+    // skill catalogue (skills.h) in its order, then SPunkty and SManewry.
     static std::span<const SpinnerInfo> Spinners();
     static std::span<const SpinnerInfo> Traits();  // the first nine
     static std::span<const SpinnerInfo> Skills();  // the 83 after them
     static const SpinnerInfo& Info(Spinner Sheet::*member);
-    // The twenty slots, by group: Wiedza, Rzemiosło, Sztuka, Występy, Własne.
+    // The catalogue's twenty slots, by group: Wiedza, Rzemiosło, Sztuka, Występy, Własne.
     struct SlotInfo {
         Spinner Sheet::*Level;
         std::string Sheet::*Name;

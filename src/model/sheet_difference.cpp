@@ -12,7 +12,7 @@ struct Member {
 #define ZELMOR_MEMBER(name) {#name, &Sheet::name}
 
 // Every member that is neither a spinner nor a slot name; those two come from
-// the sheet's own tables.
+// the sheet's own tables, whose skills are the skill catalogue's.
 constexpr Member<std::string> kTexts[] = {
     ZELMOR_MEMBER(EPM),        ZELMOR_MEMBER(EPW),          ZELMOR_MEMBER(EZyw),
     ZELMOR_MEMBER(Eudzw),      ZELMOR_MEMBER(Eudzwm),       ZELMOR_MEMBER(Eszm),
@@ -41,9 +41,8 @@ const char* FirstOf(const Member<T> (&members)[N], const Sheet& a, const Sheet& 
     return nullptr;
 }
 
-} // namespace
-
-std::string FirstDifference(const Sheet& a, const Sheet& b)
+// The first member the lists name in which the two differ, or empty.
+std::string NamedDifference(const Sheet& a, const Sheet& b)
 {
     for (const auto& info : Sheet::Spinners())
         if (!(a.*info.Member == b.*info.Member))
@@ -56,6 +55,13 @@ std::string FirstDifference(const Sheet& a, const Sheet& b)
         if (name)
             return name;
     return {};
+}
+
+} // namespace
+
+std::string FirstDifference(const Sheet& a, const Sheet& b)
+{
+    return NamedDifferenceOrUnlisted(a, b, NamedDifference);
 }
 
 } // namespace zelmor

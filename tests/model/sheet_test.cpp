@@ -1,5 +1,6 @@
 #include "sheet.h"
 #include "sheet_difference.h"
+#include "skills.h"
 
 #include <gtest/gtest.h>
 
@@ -578,6 +579,46 @@ TEST(SheetDifference, NamesTheFirstMemberThatDiffers)
         EXPECT_FALSE(s == fresh) << name;
         EXPECT_EQ(FirstDifference(s, fresh), name);
     }
+}
+
+// Every skill and slot name of the catalogue, changed alone, is a difference
+// FirstDifference names; so is a member its lists do not know.
+TEST(SheetDifference, NamesEverySkillOfTheCatalogue)
+{
+    const Sheet fresh;
+    for (const SkillInfo& skill : kSkillCatalogue) {
+        Sheet s;
+        (s.*skill.Member).Tag = 1;
+        EXPECT_EQ(FirstDifference(s, fresh), skill.Name);
+        if (skill.SlotName) {
+            Sheet named;
+            named.*skill.SlotName = "x";
+            EXPECT_EQ(FirstDifference(named, fresh), std::string(skill.Name) + " name");
+        }
+    }
+}
+
+TEST(SheetDifference, AnUnlistedMemberStillDiffers)
+{
+    const auto knowsNothing = [](const Sheet&, const Sheet&) { return std::string(); };
+    const Sheet fresh;
+    for (const auto& change : std::vector<std::function<void(Sheet&)>>{
+             [](Sheet& s) { s.SKoncentracja.Max = 9; },
+             [](Sheet& s) { s.EWiedza3 = "Historia"; },
+             [](Sheet& s) { s.BonusWrodzonych = true; },
+         }) {
+        Sheet s;
+        change(s);
+        EXPECT_EQ(NamedDifferenceOrUnlisted(s, fresh, knowsNothing), kUnlistedMember);
+        EXPECT_FALSE(FirstDifference(s, fresh).empty());
+    }
+    EXPECT_EQ(NamedDifferenceOrUnlisted(fresh, Sheet(), knowsNothing), "");
+    const auto knowsTheName = [](const Sheet& a, const Sheet& b) {
+        return a.Eimie == b.Eimie ? std::string() : std::string("Eimie");
+    };
+    Sheet renamed;
+    renamed.Eimie = "Jan";
+    EXPECT_EQ(NamedDifferenceOrUnlisted(renamed, fresh, knowsTheName), "Eimie");
 }
 
 TEST(Profession, ClickFollowsTheCheckBox)

@@ -1,6 +1,7 @@
 #include "sheet_layout.h"
 
 #include "main_window/glyphs.h"
+#include "skills.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ constexpr int L1 = 96, L2 = 230, L3 = 376;
 constexpr int kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20,
               kEditHeight = 21;
 
-SheetPlace Skill(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
+SheetPlace Row(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
 {
     SheetPlace p{SheetPlace::Kind::Row, s, text, {x, y, kBoxWidth, kRowHeight}};
     p.box = t;
@@ -24,25 +25,26 @@ SheetPlace Skill(const char* s, const char* t, const char* l, const char16_t* te
 
 SheetPlace Trait(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
 {
-    SheetPlace p = Skill(s, t, l, text, x, y);
+    SheetPlace p = Row(s, t, l, text, x, y);
     p.bold = true;
     return p;
 }
 
-SheetPlace Skill2(const char* s, const char* t, const char* l, const char16_t* text, const char* l2,
-             const char16_t* text2, int x, int y)
+// A skill's row and a slot: their controls' names and the caption come from
+// the skill catalogue.
+SheetPlace Skill(SkillRef skill, int x, int y)
 {
-    SheetPlace p = Skill(s, t, l, text, x, y);
-    p.label2 = l2;
-    p.text2 = text2;
+    SheetPlace p = Row(skill->Name, skill->Box, skill->Caption.Label, skill->Caption.Text, x, y);
+    p.label2 = skill->Caption2.Label;
+    p.text2 = skill->Caption2.Text;
     return p;
 }
 
-SheetPlace Slot(const char* s, const char* t, const char* e, int x, int width, int y)
+SheetPlace Slot(SkillRef slot, int x, int width, int y)
 {
-    SheetPlace p{SheetPlace::Kind::Slot, s, nullptr, {x, y, width, kSlotHeight}};
-    p.box = t;
-    p.label = e;
+    SheetPlace p{SheetPlace::Kind::Slot, slot->Name, nullptr, {x, y, width, kSlotHeight}};
+    p.box = slot->Box;
+    p.label = slot->SlotEdit;
     return p;
 }
 
@@ -100,49 +102,46 @@ using S = Sheet;
 const SheetPlace kLayout[] = {
     // Upper trait band, column 1.
     Trait("SKondycja", "TKondycja", "LKondycja", u"Kondycja", U1, 12),
-    Skill("SPlywanie", "TPlywanie", "LPlywanie", u"Pływanie", U1, 28),
-    Skill("SWigor", "TWigor", "LWigor", u"Wigor", U1, 44),
+    Skill(&S::SPlywanie, U1, 28),
+    Skill(&S::SWigor, U1, 44),
     Trait("SPoruszanie", "TPoruszanie", "LPoruszanie", u"Poruszanie", U1, 77),
     Trait("SSila", "TSila", "LSila", u"Siła", U1, 110),
-    Skill("SGornictwo", "TGornictwo", "LGornitwo", u"Górnictwo", U1, 126),
+    Skill(&S::SGornictwo, U1, 126),
     Trait("SZmysly", "TZmysly", "LZmysly", u"Zmysły", U1, 158),
-    Skill2("SCzytzruchuwarg", "TCzytzruchuwarg", "LCzytzruchuwarg", u"Czytanie z ruchu",
-           "LCzytzruchuwarg2", u"warg", U1, 174),
+    Skill(&S::SCzytzruchuwarg, U1, 174),
     // Column 2: the rest of Zmysły.
-    Skill("SEmpatia", "TEmpatia", "LEmpatia", u"Empatia", U2, 16),
-    Skill("SNasluchiwanie", "TNasluchiwanie", "LNasluchiwanie", u"Nasłuchiwanie", U2, 32),
-    Skill("SPolowanie", "TPolowanie", "LPolowanie", u"Polowanie", U2, 48),
-    Skill("SPrzeszukiwanie", "TPrzeszukiwanie", "LPrzeszukiwanie", u"Przeszukiwanie", U2, 64),
-    Skill("SRzucanie", "TRzucanie", "LRzucanie", u"Rzucanie", U2, 80),
-    Skill("SSposzczeg", "TSzposzczeg", "LSposzczeg", u"Sposztrzegawczość", U2, 96),
-    Skill("SStrzelanie", "TStrzelanie", "LStrzelanie", u"Strzelanie", U2, 112),
-    Skill("STortury", "TTortury", "LTortury", u"Tortury", U2, 128),
-    Skill("STropienie", "TTropienie", "LabelTropienie", u"Tropienie", U2, 144),
-    Skill("SUnik", "TUnik", "LUnik", u"Unik", U2, 160),
-    Skill2("SWidzwciem", "TWidzwciem", "LWidz", u"Widzenie w", "LCiemnosc", u"ciemnościach",
-           U2, 176),
+    Skill(&S::SEmpatia, U2, 16),
+    Skill(&S::SNasluchiwanie, U2, 32),
+    Skill(&S::SPolowanie, U2, 48),
+    Skill(&S::SPrzeszukiwanie, U2, 64),
+    Skill(&S::SRzucanie, U2, 80),
+    Skill(&S::SSposzczeg, U2, 96),
+    Skill(&S::SStrzelanie, U2, 112),
+    Skill(&S::STortury, U2, 128),
+    Skill(&S::STropienie, U2, 144),
+    Skill(&S::SUnik, U2, 160),
+    Skill(&S::SWidzwciem, U2, 176),
     // Column 3: Zręczność.
     Trait("SZrecznosc", "TZrecznosc", "LZrecznosc", u"Zręczność", U3, 15),
-    Skill("SCharaktryzacja", "LCharaktryzacja", "LCharakteryzacja", u"Charakteryzacja", U3, 36),
-    Skill("SFalszowanie", "TFalszowanie", "LFalszowanie", u"Fałszowanie", U3, 52),
-    Skill("SModlitwy", "TModlitwy", "LModlitwy", u"Modlitwy", U3, 68),
-    Skill("SMagia", "TMagia", "LMagia", u"Magia", U3, 84),
-    Skill("SRzezanie", "TRzezanie", "LRzezanie", u"Rzezanie mieszków", U3, 100),
-    Skill2("SUnieszkod", "TUnieszkod", "LUnieszkodliwianie", u"Unieszkodliwianie", "Lpulapek",
-           u"pułapek", U3, 120),
-    Skill("SWalkabronia", "TWalkabronia", "LWalkabronia", u"Walka bronią", U3, 148),
-    Skill("SWalkawrecz", "TWalkawrecz", "Lwalkawrecz", u"Walka wręcz", U3, 164),
-    Skill("SWlamywanie", "TWlamywanie", "LWlamywanie", u"Włamywanie", U3, 180),
+    Skill(&S::SCharaktryzacja, U3, 36),
+    Skill(&S::SFalszowanie, U3, 52),
+    Skill(&S::SModlitwy, U3, 68),
+    Skill(&S::SMagia, U3, 84),
+    Skill(&S::SRzezanie, U3, 100),
+    Skill(&S::SUnieszkod, U3, 120),
+    Skill(&S::SWalkabronia, U3, 148),
+    Skill(&S::SWalkawrecz, U3, 164),
+    Skill(&S::SWlamywanie, U3, 180),
     // Column 4: the last of Zręczność, Zwinność, Manewry.
-    Skill("SZnaki", "TZnaki", "LZnaki", u"Znaki tarvinskie", U4, 16),
+    Skill(&S::SZnaki, U4, 16),
     Trait("SZwinnosc", "TZwinnosc", "LZwinnosc", u"Zwinność", U4, 41),
-    Skill("SAkrobatyka", "TAkrobatyka", "LAkrobatyka", u"Akrobatyka", U4, 57),
-    Skill("SGibkosc", "TGibkosc", "LGibkosc", u"Gibkość", U4, 73),
-    Skill("SJezdziectwo", "TJezdziectwo", "LJezdziectwo", u"Jeździectwo", U4, 89),
-    Skill("SPowozenie", "TPowozenie", "LPowozenie", u"Powożenie", U4, 105),
-    Skill("SRyboustwo", "TRyboustwo", "LRyboustwo", u"Rybołóstwo", U4, 121),
-    Skill("SSkradanie", "TSkradanie", "LSkradanie", u"Skradanie", U4, 137),
-    Skill("SWspinaczka", "TWspinaczka", "LWspinaczka", u"Wspinaczka", U4, 153),
+    Skill(&S::SAkrobatyka, U4, 57),
+    Skill(&S::SGibkosc, U4, 73),
+    Skill(&S::SJezdziectwo, U4, 89),
+    Skill(&S::SPowozenie, U4, 105),
+    Skill(&S::SRyboustwo, U4, 121),
+    Skill(&S::SSkradanie, U4, 137),
+    Skill(&S::SWspinaczka, U4, 153),
     [] {
         SheetPlace p = Trait("SManewry", "MaskEdit2", "Label63", u"Manewry", 523, 185);
         p.rect.setWidth(26);
@@ -151,71 +150,71 @@ const SheetPlace kLayout[] = {
 
     // Lower trait band, column 1: Intelekt with the two language blocks.
     Trait("SIntelekt", "TIntelekt", "Lintelekt", u"Intelekt", L1, 224),
-    Skill("SAlchemia", "TAlchemia", "LAlchemia", u"Alchemia", L1, 240),
-    Skill("SAstrologia", "TAstrologia", "LAstrologia", u"Astrologia", L1, 256),
-    Skill("SCwaniactwo", "TCwaniactwo", "LCwaniactwo", u"Cwaniactwo", L1, 272),
+    Skill(&S::SAlchemia, L1, 240),
+    Skill(&S::SAstrologia, L1, 256),
+    Skill(&S::SCwaniactwo, L1, 272),
     Caption("Label5", u"Czytanie", 12, 300),
     Caption("Label6", u"i pisanie", 12, 313),
-    Skill("SCwsp", "TCwsp", "Label7", u"wsp.", L1, 289),
-    Skill("SCelf", "TCelf", "Label8", u"star.", L1, 305),
-    Skill("SCkras", "TCkras", "Label9", u"ojcz.", L1, 321),
-    Skill("SEkonomia", "TEkonomia", "Label10", u"Ekonomia", L1, 341),
-    Skill("SGeografia", "EGeografia", "LGeografia", u"Geografia", L1, 357),
+    Skill(&S::SCwsp, L1, 289),
+    Skill(&S::SCelf, L1, 305),
+    Skill(&S::SCkras, L1, 321),
+    Skill(&S::SEkonomia, L1, 341),
+    Skill(&S::SGeografia, L1, 357),
     Caption("Label12", u"Języki", 12, 396),
-    Skill("SJwsp", "TJwsp", "Label14", u"wsp.", L1, 379),
-    Skill("SJelf", "TJelf", "Label15", u"star.", L1, 395),
-    Skill("SJkras", "TJkras", "Label16", u"ojcz.", L1, 411),
+    Skill(&S::SJwsp, L1, 379),
+    Skill(&S::SJelf, L1, 395),
+    Skill(&S::SJkras, L1, 411),
     // Column 2: the rest of Intelekt, Ogłada.
-    Skill("SHazard", "THazard", "Label11", u"Hazard", L2, 234),
-    Skill("SPrzetrwanie", "TPrzetrwanie", "Label13", u"Przetrwanie", L2, 250),
-    Skill("SSzacowanie", "TSzacowanie", "Label17", u"Szacowanie", L2, 266),
-    Skill("STaktyka", "TTaktyka", "Label18", u"Taktyka", L2, 282),
-    Skill("SUzdrawianie", "TUzdrawianie", "Label19", u"Uzdrawianie", L2, 298),
-    Skill("SZbieranieinf", "TZbieranieinf", "Label21", u"Zbieranie informacjii", L2, 314),
-    Skill("SZeglarstwo", "TZeglarstwo", "Label22", u"Żeglarstwo", L2, 330),
+    Skill(&S::SHazard, L2, 234),
+    Skill(&S::SPrzetrwanie, L2, 250),
+    Skill(&S::SSzacowanie, L2, 266),
+    Skill(&S::STaktyka, L2, 282),
+    Skill(&S::SUzdrawianie, L2, 298),
+    Skill(&S::SZbieranieinf, L2, 314),
+    Skill(&S::SZeglarstwo, L2, 330),
     Trait("SOglada", "TOglada", "Label23", u"Ogłada", L2, 362),
-    Skill("SDowodzenie", "TDowodzenie", "Label24", u"Dowodzenie", L2, 378),
-    Skill("SDyplomacja", "TDyplomacja", "Label25", u"Dyplomacja", L2, 394),
-    Skill("SEtykieta", "TEtykieta", "Label26", u"Etykieta", L2, 410),
+    Skill(&S::SDowodzenie, L2, 378),
+    Skill(&S::SDyplomacja, L2, 394),
+    Skill(&S::SEtykieta, L2, 410),
     // Column 3: the rest of Ogłada, Wola.
-    Skill("SPrzemiawianie", "TPrzemiawianie", "Label27", u"Przemiawianie", L3, 223),
-    Skill("SRozmawianie", "TRozmawianie", "Label4", u"Rozmawianie", L3, 239),
-    Skill("SZastraszanie", "TZastraszanie", "Label28", u"Zastraszanie", L3, 255),
+    Skill(&S::SPrzemiawianie, L3, 223),
+    Skill(&S::SRozmawianie, L3, 239),
+    Skill(&S::SZastraszanie, L3, 255),
     Trait("SWola", "TWola", "Label29", u"Wola", L3, 287),
-    Skill("SDociekliwosc", "TDociekliwosc", "Label30", u"Dociekliwość", L3, 303),
-    Skill("SKoncentracja", "MaskEdit24", "Label31", u"Koncentracja", L3, 319),
-    Skill("SKupiectwo", "TKupiectwo", "Label32", u"Kupiectwo", L3, 335),
-    Skill("SPrzekupstwo", "TPrzekupstwo", "Label33", u"Przekupstwo", L3, 351),
-    Skill("SPrzenikliwosc", "TPrzenikliwosc", "Label34", u"Przenikliwość", L3, 367),
-    Skill("SSzelmostwo", "TSzelmostwo", "Label35", u"Szelmostwo", L3, 383),
-    Skill("SZimna", "TZimna", "Label36", u"Zimna krew", L3, 399),
+    Skill(&S::SDociekliwosc, L3, 303),
+    Skill(&S::SKoncentracja, L3, 319),
+    Skill(&S::SKupiectwo, L3, 335),
+    Skill(&S::SPrzekupstwo, L3, 351),
+    Skill(&S::SPrzenikliwosc, L3, 367),
+    Skill(&S::SSzelmostwo, L3, 383),
+    Skill(&S::SZimna, L3, 399),
 
     // The Własne group right of Wola, the other four slot groups below.
     Caption("Label59", u"Własne umiejętności", 446, 224),
-    Slot("SWlasna1", "TWlasna1", "EWlasna1", 432, 98, 240),
-    Slot("SWlasna2", "TWlasna2", "EWlasna2", 432, 98, 261),
-    Slot("SWlasna3", "TWlasna3", "EWlasna3", 432, 98, 282),
-    Slot("SWlasna4", "TWlasna4", "EWlasna4", 432, 98, 303),
+    Slot(&S::SWlasna1, 432, 98, 240),
+    Slot(&S::SWlasna2, 432, 98, 261),
+    Slot(&S::SWlasna3, 432, 98, 282),
+    Slot(&S::SWlasna4, 432, 98, 303),
     Caption("Label20", u"Wiedza o ...", 6, 448),
     Caption("Label52", u"Rzemiosło", 109, 448),
     Caption("Label53", u"Sztuka", 213, 448),
     Caption("Label54", u"Występy", 317, 448),
-    Slot("SWiedza1", "TWiedza1", "EWiedza1", 4, 65, 464),
-    Slot("SWiedza2", "TWiedza2", "EWiedza2", 4, 65, 485),
-    Slot("SWiedza3", "TWiedza3", "EWiedza3", 4, 65, 506),
-    Slot("SWiedza4", "TWiedza4", "EWiedza4", 4, 65, 527),
-    Slot("SRzemioslo1", "TRzemioslo1", "ERzemioslo1", 107, 65, 464),
-    Slot("SRzemioslo2", "TRzemioslo2", "ERzemioslo2", 107, 65, 485),
-    Slot("SRzemioslo3", "TRzemioslo3", "ERzemioslo3", 107, 65, 506),
-    Slot("SRzemioslo4", "TRzemioslo4", "ERzemioslo4", 107, 65, 527),
-    Slot("SSztuka1", "TSztuka1", "ESztuka1", 211, 65, 464),
-    Slot("SSztuka2", "TSztuka2", "ESztuka2", 211, 65, 485),
-    Slot("SSztuka3", "TSztuka3", "ESztuka3", 211, 65, 506),
-    Slot("SSztuka4", "TSztuka4", "ESztuka4", 211, 65, 527),
-    Slot("SWystepy1", "TWystepy1", "EWystepy1", 315, 65, 464),
-    Slot("SWystepy2", "TWystepy2", "EWystepy2", 315, 65, 485),
-    Slot("SWystepy3", "TWystepy3", "EWystepy3", 315, 65, 506),
-    Slot("SWystepy4", "TWystepy4", "EWystepy4", 315, 65, 527),
+    Slot(&S::SWiedza1, 4, 65, 464),
+    Slot(&S::SWiedza2, 4, 65, 485),
+    Slot(&S::SWiedza3, 4, 65, 506),
+    Slot(&S::SWiedza4, 4, 65, 527),
+    Slot(&S::SRzemioslo1, 107, 65, 464),
+    Slot(&S::SRzemioslo2, 107, 65, 485),
+    Slot(&S::SRzemioslo3, 107, 65, 506),
+    Slot(&S::SRzemioslo4, 107, 65, 527),
+    Slot(&S::SSztuka1, 211, 65, 464),
+    Slot(&S::SSztuka2, 211, 65, 485),
+    Slot(&S::SSztuka3, 211, 65, 506),
+    Slot(&S::SSztuka4, 211, 65, 527),
+    Slot(&S::SWystepy1, 315, 65, 464),
+    Slot(&S::SWystepy2, 315, 65, 485),
+    Slot(&S::SWystepy3, 315, 65, 506),
+    Slot(&S::SWystepy4, 315, 65, 527),
     {SheetPlace::Kind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
 
     // Right panel: derived statistics.
