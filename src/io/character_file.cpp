@@ -4,11 +4,9 @@
 #include "cp1250.h"
 #include "file_names.h"
 #include "integer_text.h"
-
-#include <QFile>
+#include "platform_file.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <concepts>
 #include <optional>
@@ -16,10 +14,6 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelmor {
 
@@ -438,7 +432,20 @@ QByteArray CharacterFile::Write(const Sheet& sheet, const AdditionalInfo& info)
 
 Failure CharacterFile::Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info)
 {
-    return WriteAtomically(path, Write(sheet, info));
+    const QByteArray bytes = Write(sheet, info);
+    // A file the loader would refuse is not written: the character would be
+    // lost to the program.
+    if (bytes.size() > kMaxFileSize)
+        return TooLargeToSave(bytes.size());
+    return WriteAtomically(path, bytes);
+}
+
+QString CharacterFile::TooLargeToSave(qint64 size)
+{
+    return QStringLiteral("Nie zapisano: plik postaci miałby %1 bajtów, a program wczytuje pliki postaci "
+                          "do %2 bajtów; skróć dodatkowe informacje")
+        .arg(size)
+        .arg(kMaxFileSize);
 }
 
 Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info)
@@ -459,41 +466,9 @@ Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& i
 {
     if (Failure refused = RefuseUnusablePath(path))
         return refused;
-    // Non-blocking, so that a FIFO chosen in the dialog cannot stall the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return FileErrorText(errno, path);
-    const auto fail = [fd](QString text) {
-        ::close(fd);
-        return text;
-    };
-    struct ::stat status {};
-    if (::fstat(fd, &status) != 0)
-        return fail(FileErrorText(errno, path));
-    if (S_ISDIR(status.st_mode))
-        return fail(FileErrorText(EISDIR, path));
-    // A device or a pipe could feed the reader without end.
-    if (!S_ISREG(status.st_mode))
-        return fail(NotARegularFile(path));
-    const QString tooLarge = QStringLiteral("'%1' jest za duży na plik postaci").arg(path);
-    if (status.st_size > kMaxFileSize)
-        return fail(tooLarge);
     QByteArray bytes;
-    bytes.reserve(status.st_size);
-    std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n == 0)
-            break;
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n < 0)
-            return fail(FileErrorText(errno, path));
-        if (bytes.size() + n > kMaxFileSize) // the file grew while being read
-            return fail(tooLarge);
-        bytes.append(buffer.data(), n);
-    }
-    ::close(fd);
+    if (const platform::FileResult error = platform::ReadRegularFile(path, kMaxFileSize, bytes))
+        return FileErrorText(*error, path);
     return Read(bytes, sheet, info);
 }
 

@@ -12,7 +12,8 @@
 #include "race.h"
 #include "rasa/rasa.h"
 #include "report.h"
-#include "report_output.h"
+#include "report_file.h"
+#include "report_print.h"
 
 #include <QAbstractButton>
 #include <QDir>
