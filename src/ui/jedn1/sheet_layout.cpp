@@ -2,8 +2,6 @@
 
 #include "jedn1/glyphs.h"
 
-#include <algorithm>
-
 namespace zelmor {
 
 namespace {
@@ -324,11 +322,6 @@ QRect SheetPlace::SpinnerRect() const
 {
     const QRect b = BoxRect();
     return {b.right() + 1, b.y(), kSpinnerWidth, b.height()};
-}
-
-bool IsZoomStep(int percent)
-{
-    return std::ranges::find(kZoomSteps, percent) != std::end(kZoomSteps);
 }
 
 QRect ScaledRect(QRect rect, qreal scale)
