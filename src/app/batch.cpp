@@ -95,7 +95,7 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
             status = 1;
             continue;
         }
-        loaded->report = {};
+        std::vector<std::string>().swap(loaded->report); // its memory too, not only its lines
         names.push_back(QString::fromStdString(loaded->sheet.Eimie));
         characters.push_back(std::move(*loaded));
     }

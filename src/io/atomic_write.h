@@ -27,7 +27,7 @@ public:
     // Makes the temporary file and opens the device.
     [[nodiscard]] Failure Begin(const QString& path);
     // The text of the first write that failed; nothing while all went well.
-    Failure Error() const;
+    [[nodiscard]] Failure Error() const;
     // Puts what was written in the file's place.
     [[nodiscard]] Failure Commit();
 

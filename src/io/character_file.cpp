@@ -227,12 +227,12 @@ std::optional<bool> ParseYesNo(std::string_view text)
     return std::nullopt;
 }
 
-Failure Parse(const std::string& line, std::string& value)
+[[nodiscard]] Failure Parse(const std::string& line, std::string& value)
 {
     value = line;
     return std::nullopt;
 }
-Failure Parse(const std::string& line, bool& value)
+[[nodiscard]] Failure Parse(const std::string& line, bool& value)
 {
     const auto parsed = ParseYesNo(line);
     if (!parsed)
@@ -241,7 +241,7 @@ Failure Parse(const std::string& line, bool& value)
     return std::nullopt;
 }
 template <std::integral T>
-Failure Parse(const std::string& line, T& value)
+[[nodiscard]] Failure Parse(const std::string& line, T& value)
 {
     const auto parsed = ParseInteger<T>(line);
     if (!parsed)
@@ -293,9 +293,9 @@ struct Parser {
     bool complete = false;
 
     template <typename T>
-    Failure Next(T& value) { return Parse(lines.Next(), value); }
+    [[nodiscard]] Failure Next(T& value) { return Parse(lines.Next(), value); }
 
-    Failure NextLevel(Spinner& spinner, int16_t Spinner::*field)
+    [[nodiscard]] Failure NextLevel(Spinner& spinner, int16_t Spinner::*field)
     {
         if (Failure error = Next(spinner.*field))
             return error;
@@ -305,7 +305,7 @@ struct Parser {
         return std::nullopt;
     }
 
-    Failure operator()(const Numbered<int16_t>& row)
+    [[nodiscard]] Failure operator()(const Numbered<int16_t>& row)
     {
         for (int k = row.first; k <= row.last; ++k)
             if (Failure error = NextLevel(file.sheet.*kNumbered[static_cast<size_t>(k - 1)], row.field))
@@ -313,27 +313,30 @@ struct Parser {
         return std::nullopt;
     }
     template <typename T>
-    Failure operator()(const Numbered<T>& row)
+    [[nodiscard]] Failure operator()(const Numbered<T>& row)
     {
         for (int k = row.first; k <= row.last; ++k)
             if (Failure error = Next(row.Of(file.sheet, k)))
                 return error;
         return std::nullopt;
     }
-    Failure operator()(const SlotNames&)
+    [[nodiscard]] Failure operator()(const SlotNames&)
     {
         for (auto name : kSlotNames)
             file.sheet.*name = lines.Next();
         return std::nullopt;
     }
-    Failure operator()(const Level& row) { return NextLevel(file.sheet.*row.spinner, &Spinner::Position); }
-    Failure operator()(const Marker& marker)
+    [[nodiscard]] Failure operator()(const Level& row)
+    {
+        return NextLevel(file.sheet.*row.spinner, &Spinner::Position);
+    }
+    [[nodiscard]] Failure operator()(const Marker& marker)
     {
         lines.Next();
         complete = marker.olderLayoutMayEnd && lines.Ended();
         return std::nullopt;
     }
-    Failure operator()(const Memo&)
+    [[nodiscard]] Failure operator()(const Memo&)
     {
         int32_t count = 0;
         if (Failure error = Next(count))
@@ -347,7 +350,7 @@ struct Parser {
         return Next(file.info.CDolacz);
     }
     template <typename R>
-    Failure operator()(const R& row) { return Next(row.Of(file.sheet)); }
+    [[nodiscard]] Failure operator()(const R& row) { return Next(row.Of(file.sheet)); }
 };
 
 // --- applying a file that was read without error, row by row in file order,

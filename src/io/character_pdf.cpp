@@ -45,7 +45,7 @@ namespace {
 // The document drawn onto a device, page by page as the writer hands them
 // to it. failed tells of a device that can no longer be written, which ends
 // the drawing.
-Failure Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
+[[nodiscard]] Failure Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
              const std::function<Failure()>& failed)
 {
     QPdfWriter writer(&device);

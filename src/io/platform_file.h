@@ -42,7 +42,7 @@ FileError SystemError(int code, const QString& path);
 // The bytes of the regular file at path, when it holds at most maxSize of
 // them. Does not wait for a device or a pipe (refused as NotRegular) and ends
 // a read that makes no progress with its error.
-FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& bytes);
+[[nodiscard]] FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& bytes);
 
 // Adds bytes after the last byte of the regular file at path, creating it
 // when missing; a link is followed, also to a file it names that is not there
@@ -50,7 +50,7 @@ FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& byte
 // file locked against other appends while it writes and syncs; on a failure it
 // takes back what it wrote, unless another writer has added bytes after them,
 // and removes a file it created.
-FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes);
+[[nodiscard]] FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes);
 
 // A file replaced whole or not at all: the bytes go to a temporary file
 // beside the target, are synced to the disk, take the target's name by a
@@ -68,10 +68,10 @@ public:
 
     // Refuses a target that may not be written, a folder, a device or a pipe
     // (NotRegular); otherwise makes the temporary file.
-    FileResult Open(const QString& path);
+    [[nodiscard]] FileResult Open(const QString& path);
     // After a successful Open; a failed write makes Commit fail too.
-    FileResult Write(QByteArrayView bytes);
-    FileResult Commit();
+    [[nodiscard]] FileResult Write(QByteArrayView bytes);
+    [[nodiscard]] FileResult Commit();
 
 private:
     struct Temporary;

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace zelmor {
 
 namespace {
@@ -25,6 +27,11 @@ PrintLayout EmptyReportLayout(const QPaintDevice& device)
     // The em height of 10 points at the device's resolution.
     const int charHeight = qRound(10.0 * device.logicalDpiY() / 72.0);
     return PrintLayout(QFontMetrics(ReportFont(), &device), charHeight, QSize(device.width(), device.height()));
+}
+
+bool IsBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
 void WriteLine(PrintLayout& layout, const std::string& line)
@@ -65,7 +72,10 @@ Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vect
             for (const PrintLayout::Piece& piece : layout.TakePieces()) {
                 if (!turnTo(piece.Page))
                     return InvalidPrinter();
-                painter.drawText(piece.TopLeft + QPoint(0, ascent), piece.Text);
+                // Blanks put nothing on paper: the margin of an empty line
+                // is not drawn, which spares a million of them in long notes.
+                if (!IsBlank(piece.Text))
+                    painter.drawText(piece.TopLeft + QPoint(0, ascent), piece.Text);
             }
             if (progress && !progress(static_cast<double>(i + 1) / static_cast<double>(lines.size())))
                 return Cancelled();
