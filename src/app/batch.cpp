@@ -47,7 +47,7 @@ int Batch::WriteReports(const QStringList& files, std::ostream& out) const
         out.flush();
     }
     if (!out) {
-        Fail(QStringLiteral("stdout"), FileErrorText(EIO, QString()));
+        Fail(QStringLiteral("stdout"), IoErrorText(EIO));
         return 1;
     }
     return status;
@@ -69,7 +69,7 @@ std::optional<int> Batch::RefuseOutput(const QString& output, const QStringList&
     case platform::FileKind::Regular:
         return std::nullopt;
     case platform::FileKind::Folder:
-        Fail(output, FileErrorText(EISDIR, output));
+        Fail(output, IoErrorText(EISDIR)); // as the loader says it of a folder
         return 1;
     case platform::FileKind::Other:
         Fail(output, NotARegularFile(output));

@@ -57,7 +57,7 @@ namespace {
     writer.setPageLayout(sheetFirst ? CharacterPdf::SheetPage() : CharacterPdf::ReportPage());
     QPainter painter;
     if (!painter.begin(&writer))
-        return failed().value_or(FileErrorText(EIO, QString()));
+        return failed().value_or(IoErrorText(EIO));
     // The painter begins the first page; every other one is begun by the
     // section that fills it, in that section's layout.
     bool firstPage = true;

@@ -27,8 +27,10 @@ QString FileErrorText(const platform::FileError& error, const QString& path)
     case Kind::Other:
         break;
     }
-    return QStringLiteral("I/O error %1").arg(error.code);
+    return IoErrorText(error.code);
 }
+
+QString IoErrorText(int code) { return QStringLiteral("I/O error %1").arg(code); }
 
 QString FileErrorText(int err, const QString& path) { return FileErrorText(platform::SystemError(err, path), path); }
 

@@ -19,6 +19,9 @@ using Failure = std::optional<QString>;
 QString FileErrorText(const platform::FileError& error, const QString& path);
 // The same from the system's error number.
 QString FileErrorText(int err, const QString& path);
+// "I/O error %d" for a failure that no file call reported, such as standard
+// output that cannot be written: code is an errno value on every system.
+QString IoErrorText(int code);
 
 // "Invalid filename" for a path no file can have: an empty one, or one that
 // holds U+0000, which the system would take as its end and so open another

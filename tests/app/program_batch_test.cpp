@@ -250,6 +250,7 @@ protected:
         // a FIFO and, for root, a device node like /dev/null.
         test::PutFile(dir.filePath(QStringLiteral("postac.pdf")), test::FileBytes(anonim));
         EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("katalog.pdf")));
         EXPECT_TRUE(QFile::link(QStringLiteral("anonim.tmr"), dir.filePath(QStringLiteral("skrot.pdf"))));
         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("kolejka.pdf"))).constData(), 0600), 0);
         if (::geteuid() == 0) {
@@ -301,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                    1, u"urzadzenie.pdf: 'urzadzenie.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
         OutputCase{"DeviceThroughALink", {QStringLiteral("--pdf"), QStringLiteral("null.pdf"), QStringLiteral("anonim.tmr")},
                    1, u"null.pdf: 'null.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
+        OutputCase{"FolderAsOutput", {QStringLiteral("--pdf"), QStringLiteral("katalog.pdf"), QStringLiteral("anonim.tmr")},
+                   1, u"katalog.pdf: I/O error 21.\n", nullptr},
         OutputCase{"DoubleDashAsOutput", {QStringLiteral("--pdf"), QStringLiteral("--"), QStringLiteral("anonim.tmr")}, 2,
                    u"a podano „--”", nullptr},
         OutputCase{"RepeatedPdf",
