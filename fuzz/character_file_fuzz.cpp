@@ -8,7 +8,7 @@
 #include "fuzz_checks.h"
 
 #include "character_file.h"
-#include "report_output.h"
+#include "report_file.h"
 
 #include <QFile>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "character_file.h"
+#include "platform_file.h"
 
 #include <QStringList>
 
@@ -10,8 +11,9 @@ namespace zelmor {
 
 void Batch::Fail(const QString& file, const QString& text) const
 {
-    // As the window says it, with its full stop, after the file's name.
-    err_ << (file + QStringLiteral(": ") + text + u'.').toStdString() << '\n';
+    // As the window says it, with its full stop, after the file's name; the
+    // name as the bytes it was given.
+    err_ << platform::EncodeName(file + QStringLiteral(": ") + text + u'.').toStdString() << '\n';
 }
 
 std::optional<Batch::Loaded> Batch::Load(const QString& file) const
@@ -21,12 +23,13 @@ std::optional<Batch::Loaded> Batch::Load(const QString& file) const
         Fail(file, *failure);
         return std::nullopt;
     }
-    const ReportDateTime now = Now();
-    loaded.report = CharacterReport(loaded.sheet, loaded.info, now.Date, now.Time);
-    if (loaded.report.Error) {
-        Fail(file, *loaded.report.Error);
+    loaded.now = Now();
+    ReportResult report = CharacterReport(loaded.sheet, loaded.info, loaded.now.Date, loaded.now.Time);
+    if (report.Error) {
+        Fail(file, *report.Error);
         return std::nullopt;
     }
+    loaded.report = std::move(report.Lines);
     return loaded;
 }
 
@@ -39,36 +42,82 @@ int Batch::WriteReports(const QStringList& files, std::ostream& out) const
             status = 1;
             continue;
         }
-        for (const std::string& line : loaded->report.Lines)
+        for (const std::string& line : loaded->report)
             out << line << '\n';
         out.flush();
     }
     if (!out) {
-        Fail(QStringLiteral("stdout"), FileErrorText(EIO, QString()));
+        Fail(QStringLiteral("stdout"), IoErrorText(EIO));
         return 1;
     }
     return status;
 }
 
+std::optional<int> Batch::RefuseOutput(const QString& output, const QStringList& files) const
+{
+    for (const QString& file : files) {
+        if (platform::SameFile(output, file)) {
+            err_ << platform::EncodeName(QStringLiteral(u"Plik PDF „%1” to plik postaci „%2”, który zapis by "
+                                                        u"zastąpił: podaj inną nazwę po --pdf.\nPomoc: zelmor --help\n")
+                                             .arg(output, file))
+                        .toStdString();
+            return 2;
+        }
+    }
+    switch (platform::KindOf(output)) {
+    case platform::FileKind::Missing:
+    case platform::FileKind::Regular:
+        return std::nullopt;
+    case platform::FileKind::Folder:
+        Fail(output, IoErrorText(EISDIR)); // as the loader says it of a folder
+        return 1;
+    case platform::FileKind::Other:
+        Fail(output, NotARegularFile(output));
+        return 1;
+    }
+    return std::nullopt;
+}
+
 int Batch::WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
                     const QString& creator) const
 {
+    if (const std::optional<int> refused = RefuseOutput(output, files))
+        return *refused;
+    // Every file is loaded and reported first, so that a file that fails is
+    // named and the title is known; the reports are made again, one at a
+    // time, as the PDF reaches them.
     int status = 0;
-    CharacterPdf::Document document{{}, creator, {}};
+    std::vector<Loaded> characters;
     QStringList names;
     for (const QString& file : files) {
-        const std::optional<Loaded> loaded = Load(file);
+        std::optional<Loaded> loaded = Load(file);
         if (!loaded) {
             status = 1;
             continue;
         }
+        std::vector<std::string>().swap(loaded->report); // its memory too, not only its lines
         names.push_back(QString::fromStdString(loaded->sheet.Eimie));
-        document.Characters.push_back({sheetPage(loaded->sheet), loaded->report.Lines});
+        characters.push_back(std::move(*loaded));
     }
-    if (document.Characters.empty())
+    if (characters.empty())
         return 1;
-    document.Title = names.join(QStringLiteral(", "));
-    if (const Failure failure = CharacterPdf::Save(output, document)) {
+
+    CharacterPdf::Character current;
+    qsizetype currentIndex = -1;
+    const CharacterPdf::Stream stream{
+        names.join(QStringLiteral(", ")), creator, static_cast<qsizetype>(characters.size()),
+        [&](qsizetype index) -> const CharacterPdf::Character& {
+            if (index != currentIndex) {
+                const Loaded& character = characters[static_cast<size_t>(index)];
+                current = {};
+                current = {sheetPage(character.sheet),
+                           CharacterReport(character.sheet, character.info, character.now.Date, character.now.Time)
+                               .Lines};
+                currentIndex = index;
+            }
+            return current;
+        }};
+    if (const Failure failure = CharacterPdf::Save(output, stream)) {
         Fail(output, *failure);
         return 1;
     }

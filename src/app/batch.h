@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace zelmor {
 
@@ -34,7 +36,11 @@ public:
     using SheetPage = std::function<CharacterPdf::SheetPainter(const Sheet& sheet)>;
 
     // One PDF at output holding, for every file in order, its sheet page
-    // and its report pages. Nothing is written when no file loads.
+    // and its report pages. Nothing is written when no file loads. Before
+    // anything is read, an output that is one of the files (by any name or
+    // link) is refused as a bad command line (2), one that is there and is
+    // no regular file as the loader refuses it (1). The PDF is written page
+    // by page, holding one character's report at a time.
     int WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
                  const QString& creator) const;
 
@@ -42,10 +48,14 @@ private:
     struct Loaded {
         Sheet sheet;
         AdditionalInfo info;
-        ReportResult report;
+        ReportDateTime now;               // the report's date and time
+        std::vector<std::string> report; // the report's lines
     };
     // The file loaded and reported, or its failure written out.
     std::optional<Loaded> Load(const QString& file) const;
+    // Why the PDF may not be written at output, written out, with the exit
+    // status; nothing when it may.
+    std::optional<int> RefuseOutput(const QString& output, const QStringList& files) const;
     void Fail(const QString& file, const QString& text) const;
 
     std::ostream& err_;

@@ -1,7 +1,8 @@
 #include "command_line.h"
 
-#include "main_window/sheet_layout.h"
+#include "platform_file.h"
 #include "version.h"
+#include "zoom_steps.h"
 
 #include <QCommandLineParser>
 
@@ -168,6 +169,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         case Option::Pdf:
             if (batch)
                 return Failed(u"Opcji --raport i --pdf nie można podać razem."_s);
+            // Only one of several outputs would be written.
+            if (parser.values(parsed).size() > 1)
+                return Failed(u"Opcję --pdf można podać tylko raz."_s);
             batch = option == Option::Raport ? Mode::Raport : Mode::Pdf;
             output = parser.value(parsed);
             break;
@@ -188,6 +192,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return Failed(u"Podaj co najmniej jeden plik postaci (.tmr)."_s);
         if (*batch == Mode::Pdf && output.isEmpty())
             return Failed(u"Podaj nazwę pliku PDF po --pdf."_s);
+        // A character file given where the output belongs (its name
+        // forgotten, or "--") would be overwritten by the PDF.
+        if (*batch == Mode::Pdf && !output.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+            return Failed(u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „%1” (czy pominięto nazwę pliku PDF?)."_s
+                              .arg(output));
         return {*batch, {}, {}, files, output};
     }
     if (files.size() > 1)
@@ -197,13 +206,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return window;
 }
 
-QStringList ArgumentsOf(int argc, const char* const* argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
+QStringList ArgumentsOf(int argc, const char* const* argv) { return platform::ProgramArguments(argc, argv); }
 
 int ExitStatus(Mode mode)
 {

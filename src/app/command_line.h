@@ -29,7 +29,8 @@ struct CommandLine {
 // Parses the arguments (the first is the program itself).
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The process's arguments, decoded as Qt decodes them.
+// The process's arguments. A file name is kept as the bytes given, also
+// where they are not UTF-8 (platform::DecodeName).
 QStringList ArgumentsOf(int argc, const char* const* argv);
 
 // The status the program ends with after printing a message of the mode.

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "desktop.h"
 #include "main_window/sheet_page.h"
+#include "platform_file.h"
 #include "start.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ int main(int argc, char* argv[])
     case zelmor::Mode::Help:
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:
-        std::fputs(line.message.toLocal8Bit().constData(),
+        // A name quoted in the message as the bytes it was given.
+        std::fputs(zelmor::platform::EncodeName(line.message).constData(),
                    line.mode == zelmor::Mode::Error ? stderr : stdout);
         return zelmor::ExitStatus(line.mode);
     }

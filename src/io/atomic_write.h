@@ -1,23 +1,47 @@
 #pragma once
 
 #include "errors.h"
+#include "platform_file.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 namespace zelmor {
 
 // Replaces the file at path with bytes so that, whatever fails and whenever
-// the power goes, the file is either the old one whole or the new one whole:
-// the bytes go to a temporary file beside it, are synced to the disk, take the
-// file's name by a rename, and the folder is synced so that the rename holds.
-// An existing file keeps its permissions; a symbolic link keeps pointing where
-// it did and the file it points to is replaced. On failure the temporary file
-// is gone and the text names the error of the call that failed.
-Failure WriteAtomically(const QString& path, QByteArrayView bytes);
+// the power goes, the file is either the old one whole or the new one whole
+// (platform::AtomicFile). A symbolic link keeps pointing where it did and the
+// file it points to is replaced, also when that file is not there yet; a
+// device or a pipe is refused. On failure nothing is left beside the file and
+// the text names the error of the call that failed.
+[[nodiscard]] Failure WriteAtomically(const QString& path, QByteArrayView bytes);
 
-// Writes all of bytes to the descriptor, going on after short writes and
-// interruptions. errno of the first failed write, or 0.
-int WriteAll(int fd, QByteArrayView bytes);
+// The same for bytes that come a part at a time, such as a document written
+// page by page: a device, open for writing, whose bytes go to the temporary
+// file beside path and take path's place only on Commit. Dropped before
+// that, it leaves the old file whole and nothing beside it.
+class AtomicWriteDevice : public QIODevice {
+public:
+    // Makes the temporary file and opens the device.
+    [[nodiscard]] Failure Begin(const QString& path);
+    // The text of the first write that failed; nothing while all went well.
+    [[nodiscard]] Failure Error() const;
+    // Puts what was written in the file's place.
+    [[nodiscard]] Failure Commit();
+
+protected:
+    qint64 readData(char* data, qint64 size) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool Flush();
+
+    QString path_;
+    platform::AtomicFile file_;
+    platform::FileResult error_;
+    QByteArray pending_; // gathered into larger writes
+};
 
 } // namespace zelmor

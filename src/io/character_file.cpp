@@ -4,12 +4,10 @@
 #include "cp1250.h"
 #include "file_names.h"
 #include "integer_text.h"
+#include "platform_file.h"
 #include "skills.h"
 
-#include <QFile>
-
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <concepts>
 #include <optional>
@@ -17,10 +15,6 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelmor {
 
@@ -243,12 +237,12 @@ std::optional<bool> ParseYesNo(std::string_view text)
     return std::nullopt;
 }
 
-Failure Parse(const std::string& line, std::string& value)
+[[nodiscard]] Failure Parse(const std::string& line, std::string& value)
 {
     value = line;
     return std::nullopt;
 }
-Failure Parse(const std::string& line, bool& value)
+[[nodiscard]] Failure Parse(const std::string& line, bool& value)
 {
     const auto parsed = ParseYesNo(line);
     if (!parsed)
@@ -257,7 +251,7 @@ Failure Parse(const std::string& line, bool& value)
     return std::nullopt;
 }
 template <std::integral T>
-Failure Parse(const std::string& line, T& value)
+[[nodiscard]] Failure Parse(const std::string& line, T& value)
 {
     const auto parsed = ParseInteger<T>(line);
     if (!parsed)
@@ -309,9 +303,9 @@ struct Parser {
     bool complete = false;
 
     template <typename T>
-    Failure Next(T& value) { return Parse(lines.Next(), value); }
+    [[nodiscard]] Failure Next(T& value) { return Parse(lines.Next(), value); }
 
-    Failure NextLevel(Spinner& spinner, int16_t Spinner::*field)
+    [[nodiscard]] Failure NextLevel(Spinner& spinner, int16_t Spinner::*field)
     {
         if (Failure error = Next(spinner.*field))
             return error;
@@ -321,7 +315,7 @@ struct Parser {
         return std::nullopt;
     }
 
-    Failure operator()(const Numbered<int16_t>& row)
+    [[nodiscard]] Failure operator()(const Numbered<int16_t>& row)
     {
         for (int k = row.first; k <= row.last; ++k)
             if (Failure error = NextLevel(file.sheet.*kNumbered[static_cast<size_t>(k - 1)], row.field))
@@ -329,27 +323,30 @@ struct Parser {
         return std::nullopt;
     }
     template <typename T>
-    Failure operator()(const Numbered<T>& row)
+    [[nodiscard]] Failure operator()(const Numbered<T>& row)
     {
         for (int k = row.first; k <= row.last; ++k)
             if (Failure error = Next(row.Of(file.sheet, k)))
                 return error;
         return std::nullopt;
     }
-    Failure operator()(const SlotNames&)
+    [[nodiscard]] Failure operator()(const SlotNames&)
     {
         for (auto name : kSlotNames)
             file.sheet.*name = lines.Next();
         return std::nullopt;
     }
-    Failure operator()(const Level& row) { return NextLevel(file.sheet.*row.spinner, &Spinner::Position); }
-    Failure operator()(const Marker& marker)
+    [[nodiscard]] Failure operator()(const Level& row)
+    {
+        return NextLevel(file.sheet.*row.spinner, &Spinner::Position);
+    }
+    [[nodiscard]] Failure operator()(const Marker& marker)
     {
         lines.Next();
         complete = marker.olderLayoutMayEnd && lines.Ended();
         return std::nullopt;
     }
-    Failure operator()(const Memo&)
+    [[nodiscard]] Failure operator()(const Memo&)
     {
         int32_t count = 0;
         if (Failure error = Next(count))
@@ -363,7 +360,7 @@ struct Parser {
         return Next(file.info.CDolacz);
     }
     template <typename R>
-    Failure operator()(const R& row) { return Next(row.Of(file.sheet)); }
+    [[nodiscard]] Failure operator()(const R& row) { return Next(row.Of(file.sheet)); }
 };
 
 // --- applying a file that was read without error, row by row in file order,
@@ -450,7 +447,20 @@ QByteArray CharacterFile::Write(const Sheet& sheet, const AdditionalInfo& info)
 
 Failure CharacterFile::Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info)
 {
-    return WriteAtomically(path, Write(sheet, info));
+    const QByteArray bytes = Write(sheet, info);
+    // A file the loader would refuse is not written: the character would be
+    // lost to the program.
+    if (bytes.size() > kMaxFileSize)
+        return TooLargeToSave(bytes.size());
+    return WriteAtomically(path, bytes);
+}
+
+QString CharacterFile::TooLargeToSave(qint64 size)
+{
+    return QStringLiteral("Nie zapisano: plik postaci miałby %1 bajtów, a program wczytuje pliki postaci "
+                          "do %2 bajtów; skróć dodatkowe informacje")
+        .arg(size)
+        .arg(kMaxFileSize);
 }
 
 Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info)
@@ -471,41 +481,9 @@ Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& i
 {
     if (Failure refused = RefuseUnusablePath(path))
         return refused;
-    // Non-blocking, so that a FIFO chosen in the dialog cannot stall the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return FileErrorText(errno, path);
-    const auto fail = [fd](QString text) {
-        ::close(fd);
-        return text;
-    };
-    struct ::stat status {};
-    if (::fstat(fd, &status) != 0)
-        return fail(FileErrorText(errno, path));
-    if (S_ISDIR(status.st_mode))
-        return fail(FileErrorText(EISDIR, path));
-    // A device or a pipe could feed the reader without end.
-    if (!S_ISREG(status.st_mode))
-        return fail(NotARegularFile(path));
-    const QString tooLarge = QStringLiteral("'%1' jest za duży na plik postaci").arg(path);
-    if (status.st_size > kMaxFileSize)
-        return fail(tooLarge);
     QByteArray bytes;
-    bytes.reserve(status.st_size);
-    std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n == 0)
-            break;
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n < 0)
-            return fail(FileErrorText(errno, path));
-        if (bytes.size() + n > kMaxFileSize) // the file grew while being read
-            return fail(tooLarge);
-        bytes.append(buffer.data(), n);
-    }
-    ::close(fd);
+    if (const platform::FileResult error = platform::ReadRegularFile(path, kMaxFileSize, bytes))
+        return FileErrorText(*error, path);
     return Read(bytes, sheet, info);
 }
 

@@ -31,13 +31,15 @@ public:
     static QByteArray Write(const Sheet& sheet, const AdditionalInfo& info);
 
     // Writes the file through a temporary beside it, so that a failed save
-    // leaves the file that was there whole.
-    static Failure Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info);
+    // leaves the file that was there whole. A character whose file would
+    // pass kMaxFileSize is refused (TooLargeToSave): the program saves no
+    // file it would not load.
+    [[nodiscard]] static Failure Save(const QString& path, const Sheet& sheet, const AdditionalInfo& info);
 
     // Reads a file in any layout and checks every line before anything is
     // applied; on an error the sheet and the notes are left exactly as they
     // were. On success the sheet is brought up to date as after a load.
-    static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
+    [[nodiscard]] static Failure Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info);
 
     // A character file is a few kilobytes (long notes make tens). The cap
     // bounds what the worst file costs: a megabyte of notes, however many
@@ -45,7 +47,10 @@ public:
     static constexpr qint64 kMaxFileSize = qint64{1} << 20;
 
     // Opens a regular file of at most kMaxFileSize bytes and reads it as Read does.
-    static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info);
+    [[nodiscard]] static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info);
+
+    // Why a character whose file would have size bytes is not saved.
+    static QString TooLargeToSave(qint64 size);
 };
 
 } // namespace zelmor

@@ -1,7 +1,7 @@
 #include "character_pdf.h"
 
 #include "atomic_write.h"
-#include "report_output.h"
+#include "report_print.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -32,24 +32,32 @@ QPageLayout CharacterPdf::ReportPage()
                        QPageLayout::Millimeter);
 }
 
-CharacterPdf::Result CharacterPdf::Write(const Document& document)
+CharacterPdf::Stream CharacterPdf::StreamOf(const Document& document)
 {
-    Result result;
-    QBuffer buffer(&result.Bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(document.Title);
-    writer.setCreator(document.Creator);
+    return {document.Title, document.Creator, static_cast<qsizetype>(document.Characters.size()),
+            [&document](qsizetype index) -> const Character& {
+                return document.Characters[static_cast<size_t>(index)];
+            }};
+}
 
-    const bool sheetFirst = !document.Characters.empty() && document.Characters.front().Sheet;
-    writer.setPageLayout(sheetFirst ? SheetPage() : ReportPage());
+namespace {
+
+// The document drawn onto a device, page by page as the writer hands them
+// to it. failed tells of a device that can no longer be written, which ends
+// the drawing.
+[[nodiscard]] Failure Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
+             const std::function<Failure()>& failed)
+{
+    QPdfWriter writer(&device);
+    writer.setTitle(stream.Title);
+    writer.setCreator(stream.Creator);
+
+    // Only the first character is looked at before the painter begins.
+    const bool sheetFirst = stream.Count > 0 && stream.CharacterAt(0).Sheet;
+    writer.setPageLayout(sheetFirst ? CharacterPdf::SheetPage() : CharacterPdf::ReportPage());
     QPainter painter;
-    // Only a device that cannot be written stops a painter here, and a
-    // buffer in memory always can.
-    if (!painter.begin(&writer)) {
-        result.Error = FileErrorText(EIO, QString());
-        return result;
-    }
+    if (!painter.begin(&writer))
+        return failed().value_or(IoErrorText(EIO));
     // The painter begins the first page; every other one is begun by the
     // section that fills it, in that section's layout.
     bool firstPage = true;
@@ -59,29 +67,56 @@ CharacterPdf::Result CharacterPdf::Write(const Document& document)
             writer.newPage();
         }
     };
-    for (const Character& character : document.Characters) {
-        if (character.Sheet) {
-            startPage(SheetPage());
-            painter.save();
-            character.Sheet(painter, QRectF(0, 0, writer.width(), writer.height()));
-            painter.restore();
+    const auto draw = [&]() -> Failure {
+        for (qsizetype i = 0; i < stream.Count; ++i) {
+            const CharacterPdf::Character& character = stream.CharacterAt(i);
+            if (character.Sheet) {
+                startPage(CharacterPdf::SheetPage());
+                painter.save();
+                character.Sheet(painter, QRectF(0, 0, writer.width(), writer.height()));
+                painter.restore();
+            }
+            startPage(CharacterPdf::ReportPage());
+            // Each character's share of the whole, and a device that failed
+            // stops the drawing at the next line.
+            const Progress lines = [&](double done) {
+                return !failed() && (!progress || progress((static_cast<double>(i) + done) / stream.Count));
+            };
+            if (Failure failure = DrawReport(painter, writer, character.Report, lines))
+                return failed().value_or(*failure);
         }
-        startPage(ReportPage());
-        if (const Failure failure = DrawReport(painter, writer, character.Report)) {
-            result.Error = failure;
-            return result;
-        }
-    }
+        return failed();
+    };
+    const Failure drawn = draw();
     painter.end();
+    return drawn ? drawn : failed();
+}
+
+} // namespace
+
+CharacterPdf::Result CharacterPdf::Write(const Document& document)
+{
+    Result result;
+    QBuffer buffer(&result.Bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A buffer in memory can always be written.
+    result.Error = Draw(buffer, StreamOf(document), {}, [] { return Failure(); });
     return result;
 }
 
-Failure CharacterPdf::Save(const QString& path, const Document& document)
+Failure CharacterPdf::Save(const QString& path, const Document& document, const Progress& progress)
 {
-    const Result result = Write(document);
-    if (result.Error)
-        return result.Error;
-    return WriteAtomically(path, result.Bytes);
+    return Save(path, StreamOf(document), progress);
+}
+
+Failure CharacterPdf::Save(const QString& path, const Stream& stream, const Progress& progress)
+{
+    AtomicWriteDevice file;
+    if (Failure failure = file.Begin(path))
+        return failure;
+    if (Failure failure = Draw(file, stream, progress, [&file] { return file.Error(); }))
+        return failure;
+    return file.Commit();
 }
 
 QString CharacterPdf::SavedMessage() { return QStringLiteral("Karta postaci została zapisana."); }

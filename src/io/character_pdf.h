@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors.h"
+#include "progress.h"
 
 #include <QByteArray>
 #include <QPageLayout>
@@ -35,6 +36,17 @@ public:
         std::vector<Character> Characters;
     };
 
+    // A document whose characters are made as the writing reaches them, so
+    // that only one character's report is held at a time: CharacterAt(i)
+    // gives character i of Count, valid until the next call.
+    struct Stream {
+        QString Title;
+        QString Creator;
+        qsizetype Count = 0;
+        std::function<const Character&(qsizetype index)> CharacterAt;
+    };
+    static Stream StreamOf(const Document& document);
+
     // "Zelmor" and the application's version, as the PDF names its creator.
     static QString ProgramCreator();
 
@@ -52,9 +64,12 @@ public:
     // The whole document in memory.
     static Result Write(const Document& document);
 
-    // Writes the document through a temporary file beside the path, so that
-    // a failed save leaves a PDF that was there whole.
-    static Failure Save(const QString& path, const Document& document);
+    // Writes the document page by page into a temporary file beside the path,
+    // which takes the path's place once the document is whole: a failed or
+    // stopped save leaves a PDF that was there whole. Progress hears of every
+    // report line and may stop the save, which then returns Cancelled().
+    [[nodiscard]] static Failure Save(const QString& path, const Document& document, const Progress& progress = {});
+    [[nodiscard]] static Failure Save(const QString& path, const Stream& stream, const Progress& progress = {});
 
     // What the window shows once the PDF has been written.
     static QString SavedMessage();

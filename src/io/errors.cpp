@@ -1,50 +1,38 @@
 #include "errors.h"
 
-#include "file_names.h"
-
-#include <QFile>
-
-#include <cerrno>
-
-#include <sys/stat.h>
-
 namespace zelmor {
 
 namespace {
-
-// Whether the folder the path names its file in is there, asked of the system
-// with the folder as written: "a/missing/../x" has no folder, since the
-// system cannot pass through "missing".
-bool FolderExists(const QString& path)
-{
-    const QByteArray folder = FolderAsWritten(QFile::encodeName(path));
-    struct ::stat status {};
-    return ::stat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 const QString kInvalidFilename = QStringLiteral("Invalid filename");
 
 } // namespace
 
-QString FileErrorText(int err, const QString& path)
+QString FileErrorText(const platform::FileError& error, const QString& path)
 {
-    switch (err) {
-    case ENOENT:
-        // A missing folder on the way is a bad name, a missing file is not found.
-        return FolderExists(path) ? QStringLiteral("File not found") : kInvalidFilename;
-    case ENOTDIR:
-    case ENAMETOOLONG:
+    using Kind = platform::FileError::Kind;
+    switch (error.kind) {
+    case Kind::NotFound:
+        return QStringLiteral("File not found");
+    case Kind::InvalidName:
         return kInvalidFilename;
-    case EMFILE:
-    case ENFILE:
+    case Kind::TooManyFiles:
         return QStringLiteral("Too many open files");
-    case EACCES:
-    case EPERM:
+    case Kind::AccessDenied:
         return QStringLiteral("File access denied");
-    default:
-        return QStringLiteral("I/O error %1").arg(err);
+    case Kind::NotRegular:
+        return NotARegularFile(path);
+    case Kind::TooLarge:
+        return TooLargeToLoad(path);
+    case Kind::Other:
+        break;
     }
+    return IoErrorText(error.code);
 }
+
+QString IoErrorText(int code) { return QStringLiteral("I/O error %1").arg(code); }
+
+QString FileErrorText(int err, const QString& path) { return FileErrorText(platform::SystemError(err, path), path); }
 
 Failure RefuseUnusablePath(const QString& path)
 {
@@ -54,6 +42,8 @@ Failure RefuseUnusablePath(const QString& path)
 }
 
 QString NotARegularFile(const QString& path) { return QStringLiteral("'%1' nie jest zwykłym plikiem").arg(path); }
+
+QString TooLargeToLoad(const QString& path) { return QStringLiteral("'%1' jest za duży na plik postaci").arg(path); }
 
 QString Quoted(std::string_view utf8)
 {

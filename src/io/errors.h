@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform_file.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,17 +14,26 @@ namespace zelmor {
 // nothing on success.
 using Failure = std::optional<QString>;
 
-// The message for a failed open, create or write, from the system's error
-// number; path is the file that was asked for, as it was given.
+// The message for a failed open, create, read or write; path is the file
+// that was asked for, as it was given.
+QString FileErrorText(const platform::FileError& error, const QString& path);
+// The same from the system's error number.
 QString FileErrorText(int err, const QString& path);
+// "I/O error %d" for a failure that no file call reported, such as standard
+// output that cannot be written: code is an errno value on every system.
+QString IoErrorText(int code);
 
 // "Invalid filename" for a path no file can have: an empty one, or one that
 // holds U+0000, which the system would take as its end and so open another
 // file than the one chosen. Checked before anything is opened.
-Failure RefuseUnusablePath(const QString& path);
+[[nodiscard]] Failure RefuseUnusablePath(const QString& path);
 
-// What the loader and the report say of a device, a pipe or a socket.
+// What the loader, the report and the save say of a device, a pipe or a
+// socket.
 QString NotARegularFile(const QString& path);
+
+// What the loader says of a file past its cap.
+QString TooLargeToLoad(const QString& path);
 
 // A value from a file or a box as an error text quotes it: the first 100
 // characters, then "…" when there are more, so that a line of megabytes

@@ -1,5 +1,7 @@
 #include "print_layout.h"
 
+#include <algorithm>
+
 namespace zelmor {
 
 PrintLayout::PrintLayout(const QFontMetrics& metrics, int charHeight, QSize area)
@@ -25,7 +27,7 @@ void PrintLayout::Write(QStringView text)
             if (at.x() > area.width())
                 EndLine();
         } else if (c == u'\f') {
-            EndPage();
+            FormFeed();
         }
     }
 }
@@ -45,7 +47,9 @@ void PrintLayout::Draw(QStringView run)
         if (fit == 0 && at.x() == 0)
             width = metrics.horizontalAdvance(run[fit++]);
         if (fit > 0) {
-            pieces.push_back({page, at, run.first(fit).toString()});
+            const QStringView piece = run.first(fit);
+            inked = inked || std::any_of(piece.begin(), piece.end(), [](QChar c) { return !c.isSpace(); });
+            pieces.push_back({page, at, piece.toString()});
             at.rx() += width;
             drawn = true;
             run = run.sliced(fit);
@@ -67,6 +71,17 @@ void PrintLayout::EndLine()
 void PrintLayout::EndPage()
 {
     ++page;
+    at = {};
+    drawn = false;
+    inked = false;
+}
+
+void PrintLayout::FormFeed()
+{
+    if (inked) {
+        EndPage();
+        return;
+    }
     at = {};
     drawn = false;
 }

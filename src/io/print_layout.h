@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 namespace zelmor {
@@ -16,7 +17,10 @@ namespace zelmor {
 // characters and goes on at the left edge of the next line. A line is as high
 // as its text plus 2, or the font's character height when nothing was drawn
 // on it; a line that would start below the page height less twice the height
-// of the line before it starts a new page.
+// of the line before it starts a new page. A form feed ends the page, except
+// on a page where nothing has been drawn but blanks: there it goes back to
+// the page's top, so that no page is left empty and a run of form feeds
+// costs one page.
 class PrintLayout {
 public:
     struct Piece {
@@ -34,7 +38,11 @@ public:
     // '\r' draws nothing.
     void Write(QStringView text);
 
+    // The pieces placed so far, page by page.
     const std::vector<Piece>& Pieces() const { return pieces; }
+    // The pieces placed since the last call, which the layout then forgets:
+    // a long text is drawn as it is laid out, never held whole.
+    std::vector<Piece> TakePieces() { return std::exchange(pieces, {}); }
     // Pages begun so far, the current one included.
     int Pages() const { return page + 1; }
 
@@ -42,13 +50,15 @@ private:
     void Draw(QStringView run);
     void EndLine();
     void EndPage();
+    void FormFeed();
 
     QFontMetrics metrics;
     int charHeight;
     QSize area;
     int page = 0;
     QPoint at;
-    bool drawn = false; // whether the current line holds any text
+    bool drawn = false;  // whether the current line holds any text
+    bool inked = false;  // whether the current page holds any text but blanks
     std::vector<Piece> pieces;
 };
 

@@ -92,7 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Podaj nazwę pliku PDF po --pdf.\n"_s},
         BatchCase{"BothModes", {u"--raport"_s, u"--pdf"_s, u"k.pdf"_s, u"a.tmr"_s}, Mode::Error, {}, {},
                   u"Opcji --raport i --pdf nie można podać razem.\n"_s},
-        BatchCase{"HelpWins", {u"--raport"_s, u"--help"_s}, Mode::Help, {}, {}, u"Użycie: zelmor"_s}),
+        BatchCase{"HelpWins", {u"--raport"_s, u"--help"_s}, Mode::Help, {}, {}, u"Użycie: zelmor"_s},
+        // The output must be a PDF by its name: a character file given there
+        // (its name forgotten) would be overwritten.
+        BatchCase{"PdfOutputForgotten", {u"--pdf"_s, u"postac.tmr"_s, u"inna.tmr"_s}, Mode::Error, {}, {},
+                  u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „postac.tmr” (czy pominięto nazwę pliku PDF?).\n"_s},
+        BatchCase{"PdfDoubleDash", {u"--pdf"_s, u"--"_s, u"a.tmr"_s}, Mode::Error, {}, {}, u"a podano „--”"_s},
+        BatchCase{"PdfTwice", {u"--pdf"_s, u"x.pdf"_s, u"--pdf"_s, u"y.pdf"_s, u"a.tmr"_s}, Mode::Error, {}, {},
+                  u"Opcję --pdf można podać tylko raz.\nPomoc: zelmor --help\n"_s},
+        BatchCase{"PdfUpperCase", {u"--pdf"_s, u"KARTA.PDF"_s, u"a.tmr"_s}, Mode::Pdf, {u"a.tmr"_s}, u"KARTA.PDF"_s, {}},
+        BatchCase{"PdfMixedCase", {u"--pdf=karta.Pdf"_s, u"a.tmr"_s}, Mode::Pdf, {u"a.tmr"_s}, u"karta.Pdf"_s, {}},
+        BatchCase{"PdfNoDot", {u"--pdf"_s, u"kartapdf"_s, u"a.tmr"_s}, Mode::Error, {}, {}, u"a podano „kartapdf”"_s}),
     [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 
 struct ZoomCase {

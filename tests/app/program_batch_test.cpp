@@ -6,11 +6,25 @@
 #include "report.h"
 #include "report_example.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace zelmor {
 namespace {
@@ -38,6 +52,71 @@ protected:
         EXPECT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    }
+
+    // The program started with its arguments as the bytes given, which
+    // QProcess would take for UTF-8 text: for names that are not.
+    Outcome StartRaw(const std::vector<QByteArray>& arguments)
+    {
+        QByteArrayList environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const QByteArray entry(*variable);
+            if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") &&
+                !entry.startsWith("XDG_RUNTIME_DIR=") && !entry.startsWith("QT_QPA_PLATFORM=") &&
+                !entry.startsWith("XDG_CONFIG_HOME="))
+                environment.push_back(entry);
+        }
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+        environment.push_back("XDG_CONFIG_HOME=" + QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+        std::vector<char*> envp;
+        for (QByteArray& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        QByteArray program(ZELMOR_PROGRAM);
+        std::vector<QByteArray> copies = arguments;
+        std::vector<char*> argv{program.data()};
+        for (QByteArray& argument : copies)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        const QTemporaryDir streams;
+        const QByteArray out = QFile::encodeName(streams.filePath(QStringLiteral("out")));
+        const QByteArray err = QFile::encodeName(streams.filePath(QStringLiteral("err")));
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(dir.path()).constData());
+        posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, ZELMOR_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status));
+        return {WEXITSTATUS(status), test::FileBytes(QFile::decodeName(out)), test::FileBytes(QFile::decodeName(err))};
+    }
+
+    // Every file in the folder with its bytes; a FIFO or a device as its
+    // kind, a link as its target. Folders are left out.
+    std::map<QByteArray, QByteArray> Folder() const
+    {
+        std::map<QByteArray, QByteArray> files;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+            const QByteArray path = folder + '/' + QFile::encodeName(entry);
+            struct ::stat status {};
+            EXPECT_EQ(::lstat(path.constData(), &status), 0);
+            if (S_ISDIR(status.st_mode))
+                continue;
+            if (S_ISREG(status.st_mode))
+                files[path] = test::FileBytes(QFile::decodeName(path));
+            else if (S_ISLNK(status.st_mode))
+                files[path] = "link to " + QFile::encodeName(QFile::symLinkTarget(QFile::decodeName(path)));
+            else
+                files[path] = "kind " + QByteArray::number(status.st_mode & S_IFMT);
+        }
+        return files;
     }
 
     // The window's report of the file after loading it, with the date line
@@ -148,6 +227,123 @@ TEST_F(ProgramBatchTest, BadCommandLineEndsWithTwo)
         EXPECT_EQ(run.out, QByteArray());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("karty.pdf"))));
+}
+
+// --- outputs the command line refuses before anything is read or written ---
+
+struct OutputCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char16_t* inError; // a part of standard error
+    const char* written;     // the one new file, or none
+    bool needsRoot = false;  // for a device node of the test's own
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfOutput : public ProgramBatchTest, public ::testing::WithParamInterface<OutputCase> {
+protected:
+    PdfOutput()
+    {
+        // A character file whose name ends in .pdf, a link to another one,
+        // a FIFO and, for root, a device node like /dev/null.
+        test::PutFile(dir.filePath(QStringLiteral("postac.pdf")), test::FileBytes(anonim));
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("katalog.pdf")));
+        EXPECT_TRUE(QFile::link(QStringLiteral("anonim.tmr"), dir.filePath(QStringLiteral("skrot.pdf"))));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("kolejka.pdf"))).constData(), 0600), 0);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::mknod(QFile::encodeName(dir.filePath(QStringLiteral("urzadzenie.pdf"))).constData(),
+                              S_IFCHR | 0666, makedev(1, 3)),
+                      0);
+            EXPECT_TRUE(QFile::link(QStringLiteral("urzadzenie.pdf"), dir.filePath(QStringLiteral("null.pdf"))));
+        }
+    }
+};
+
+// Every input stays byte for byte as it was, and nothing is written but the
+// one PDF a good command line asks for.
+TEST_P(PdfOutput, LeavesEveryInputAsItWas)
+{
+    const OutputCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only root makes a device node";
+    const auto before = Folder();
+    const Outcome run = Start(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf16(c.inError))) << run.err.toStdString();
+    auto after = Folder();
+    if (c.written) {
+        const QByteArray written = QFile::encodeName(dir.filePath(QString::fromUtf8(c.written)));
+        ASSERT_EQ(after.count(written), 1u);
+        EXPECT_EQ(test::ReadPdfInfo(QFile::decodeName(written)).Pages, 2);
+        after.erase(written);
+    }
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, PdfOutput,
+    ::testing::Values(
+        OutputCase{"ForgottenOutputName",
+                   {QStringLiteral("--pdf"), QStringLiteral("anonim.tmr"), QStringLiteral(u"łucja.tmr")}, 2,
+                   u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „anonim.tmr”", nullptr},
+        OutputCase{"InputThroughALink", {QStringLiteral("--pdf"), QStringLiteral("skrot.pdf"), QStringLiteral("anonim.tmr")},
+                   2, u"Plik PDF „skrot.pdf” to plik postaci „anonim.tmr”", nullptr},
+        OutputCase{"InputByAnotherSpelling",
+                   {QStringLiteral("--pdf"), QStringLiteral("./folder/../postac.pdf"), QStringLiteral("postac.pdf")}, 2,
+                   u"to plik postaci", nullptr},
+        OutputCase{"InputAsItsOwnOutput", {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("postac.pdf")},
+                   2, u"Pomoc: zelmor --help", nullptr},
+        OutputCase{"FifoAsOutput", {QStringLiteral("--pdf"), QStringLiteral("kolejka.pdf"), QStringLiteral("anonim.tmr")}, 1,
+                   u"kolejka.pdf: 'kolejka.pdf' nie jest zwykłym plikiem.\n", nullptr},
+        OutputCase{"DeviceAsOutput", {QStringLiteral("--pdf"), QStringLiteral("urzadzenie.pdf"), QStringLiteral("anonim.tmr")},
+                   1, u"urzadzenie.pdf: 'urzadzenie.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
+        OutputCase{"DeviceThroughALink", {QStringLiteral("--pdf"), QStringLiteral("null.pdf"), QStringLiteral("anonim.tmr")},
+                   1, u"null.pdf: 'null.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
+        OutputCase{"FolderAsOutput", {QStringLiteral("--pdf"), QStringLiteral("katalog.pdf"), QStringLiteral("anonim.tmr")},
+                   1, u"katalog.pdf: I/O error 21.\n", nullptr},
+        OutputCase{"DoubleDashAsOutput", {QStringLiteral("--pdf"), QStringLiteral("--"), QStringLiteral("anonim.tmr")}, 2,
+                   u"a podano „--”", nullptr},
+        OutputCase{"RepeatedPdf",
+                   {QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--pdf"), QStringLiteral("y.pdf"),
+                    QStringLiteral("anonim.tmr")},
+                   2, u"Opcję --pdf można podać tylko raz.", nullptr},
+        OutputCase{"CapitalPdfAccepted", {QStringLiteral("--pdf"), QStringLiteral("KARTA.PDF"), QStringLiteral("anonim.tmr")},
+                   0, u"", "KARTA.PDF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- names that are not UTF-8 ---
+
+TEST_F(ProgramBatchTest, NonUtf8NamesAreTheBytesGiven)
+{
+    const QByteArray input = QFile::encodeName(dir.path()) + "/\xff.tmr";
+    {
+        const int fd = ::open(input.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray bytes = test::FileBytes(anonim);
+        ASSERT_EQ(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    const Outcome report = StartRaw({"--raport", "\xff.tmr"});
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_EQ(report.out.count('\n'), 57);
+
+    const Outcome pdf = StartRaw({"--pdf", "karta\xff.pdf", "\xff.tmr"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    struct ::stat status {};
+    EXPECT_EQ(::stat((QFile::encodeName(dir.path()) + "/karta\xff.pdf").constData(), &status), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(u"karta\uFFFD.pdf"))));
+
+    // A name in an error as the bytes it was given.
+    const Outcome missing = StartRaw({"--raport", "brak\xfe.tmr"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, QByteArray("brak\xfe.tmr: File not found.\n"));
+
+    // QTemporaryDir could not name them to remove them.
+    for (const QByteArray& name : {QByteArray("/\xff.tmr"), QByteArray("/karta\xff.pdf")})
+        ::unlink((QFile::encodeName(dir.path()) + name).constData());
 }
 
 } // namespace

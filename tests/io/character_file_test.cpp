@@ -461,6 +461,74 @@ TEST_F(Save, NoRightsLeavesTheOldFileWhole)
     EXPECT_EQ(FileBytes(path), QByteArray("stara\r\n"));
 }
 
+// --- the cap: the save writes no file the loader would refuse ---
+
+struct CapCase {
+    const char* name;
+    qint64 overTheCap; // the file's size less the cap
+    bool manyLines;    // the notes as lines of ten bytes, or as one line
+};
+
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveCap : public ::testing::TestWithParam<CapCase> {};
+
+// Notes that bring the file to the cap save and load back; a byte more and
+// the save is refused with its size, leaving the old file whole.
+TEST_P(SaveCap, SavesWhatLoadsAndRefusesTheRest)
+{
+    const CapCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("postacie.tmr"));
+    PutFile(path, "stara postać\r\n");
+    const Sheet sheet;
+    // A line of notes adds its bytes and its CR LF, and the count line grows
+    // by a digit at 10, 100, ...
+    AdditionalInfo info{{}, true};
+    const qint64 room = CharacterFile::kMaxFileSize - CharacterFile::Write(sheet, info).size() + c.overTheCap;
+    if (c.manyLines) {
+        const qint64 lines = (room - 20) / 12;
+        for (qint64 i = 0; i < lines; ++i)
+            info.MInfo.push_back("0123456789");
+        // The count line's own digits, and the rest in one last line.
+        const qint64 rest = room - lines * 12 - (QByteArray::number(lines + 1).size() - 1) - 2;
+        ASSERT_GE(rest, 0);
+        info.MInfo.push_back(std::string(static_cast<size_t>(rest), 'x'));
+    } else {
+        info.MInfo.push_back(std::string(static_cast<size_t>(room - 2), 'x'));
+    }
+    const qint64 size = CharacterFile::Write(sheet, info).size();
+    ASSERT_EQ(size, CharacterFile::kMaxFileSize + c.overTheCap);
+
+    const Failure saved = CharacterFile::Save(path, sheet, info);
+    if (c.overTheCap > 0) {
+        EXPECT_EQ(saved, CharacterFile::TooLargeToSave(size));
+        EXPECT_EQ(FileBytes(path), QByteArray("stara postać\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("postacie.tmr")});
+        return;
+    }
+    ASSERT_EQ(saved, std::nullopt);
+    Sheet loaded;
+    AdditionalInfo loadedInfo;
+    EXPECT_EQ(CharacterFile::Load(path, loaded, loadedInfo), std::nullopt);
+    EXPECT_TRUE(loadedInfo == info);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, SaveCap,
+                         ::testing::Values(CapCase{"OneLineAtTheCap", 0, false},
+                                           CapCase{"ManyLinesAtTheCap", 0, true},
+                                           CapCase{"OneLineAByteOver", 1, false},
+                                           CapCase{"ManyLinesAByteOver", 1, true},
+                                           CapCase{"TwiceTheCap", CharacterFile::kMaxFileSize, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveCap, TheRefusalSaysHowLargeAndHowLargeMayBe)
+{
+    EXPECT_EQ(CharacterFile::TooLargeToSave(1048577),
+              QStringLiteral(u"Nie zapisano: plik postaci miałby 1048577 bajtów, a program wczytuje pliki postaci do "
+                             u"1048576 bajtów; skróć dodatkowe informacje"));
+}
+
 // ============================================================ loading
 
 using Load = Folder;

@@ -5,7 +5,7 @@
 #include "qt_printers.h"
 #include "report.h"
 #include "report_example.h"
-#include "report_output.h"
+#include "report_print.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,10 @@
 namespace zelmor {
 namespace {
 
+using test::ExampleReport;
 using test::PdfPageLines;
 using test::PdfPageWords;
 using test::ReadPdfInfo;
-
-std::vector<std::string> ExampleReport(const AdditionalInfo& info = test::ExampleInfo())
-{
-    const ReportResult result = CharacterReport(test::ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
-    EXPECT_FALSE(result.Error);
-    return result.Lines;
-}
 
 // The report's lines as pdftotext shows them: those with any text, trimmed.
 QStringList Visible(const std::vector<std::string>& lines)

@@ -1,7 +1,7 @@
 #include "file_names.h"
 
 #include "character_file.h"
-#include "report_output.h"
+#include "report_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace zelmor {
 
@@ -77,6 +79,13 @@ const Case kCases[] = {
     {"TabFromAStopGoesToTheNext", 40, 0, u"abcdefgh\tX", 1, {{0, 0, 0, 0, u"abcdefgh"}, {0, 16, 0, 0, u"X"}}},
     {"TabPastTheEdgeStartsALine", 12, 0, u"abcdefghij\tX", 1, {{0, 0, 0, 0, u"abcdefghij"}, {0, 0, 1, 0, u"X"}}},
     {"FormFeedEndsThePage", 10, 0, u"A\fB\n", 2, {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
+    // No page is left empty: a form feed on a page with nothing drawn goes
+    // back to its top, so a run of them costs one page.
+    {"FormFeedsInARowEndOnePage", 10, 0, u"A\f\f\f\fB", 2, {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
+    {"FormFeedFirstStartsNoPage", 10, 0, u"\f\fA", 1, {{0, 0, 0, 0, u"A"}}},
+    {"BlanksAloneLeaveThePageEmpty", 10, 0, u"  \fA", 1, {{0, 0, 0, 0, u"  "}, {0, 0, 0, 0, u"A"}}},
+    {"LineEndsBetweenFormFeedsStayOnThePage", 10, 0, u"A\f\n\f\n\fB", 2,
+     {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
     {"EmptyLinesTakeTheCharacterHeight", 10, 0, u"\n\nA\nB", 1, {{0, 0, 0, 2, u"A"}, {0, 0, 1, 2, u"B"}}},
     // Ten lines high: a line may start up to eight lines down, so nine fit.
     {"NewPageBelowHeightLessTwoLines", 10, 10, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12", 2,
@@ -106,6 +115,32 @@ const Case kCases[] = {
      {{0, 0, 0, 0, u"ABCD"}, {0, 0, 1, 0, u"EFGH"}, {1, 0, 0, 0, u"IJ"}}},
     {"NarrowerThanOneCharacter", 0.5, 0, u"AB", 1, {{0, 0, 0, 0, u"A"}, {0, 0, 1, 0, u"B"}}},
 };
+
+// Taken as it is laid out, a text gives the very pieces it gives whole.
+TEST(PrintLayoutPieces, TakenAsLaidOutTheyAreTheWholeLayout)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(10);
+    const QFontMetrics metrics(font);
+    const QSize area(20 * metrics.horizontalAdvance(u'M'), 5 * (metrics.height() + 2));
+    const std::u16string text = u"Pierwsza linia, dłuższa niż szerokość\n\tB\fC\n\n\nD\rE\f\f";
+
+    PrintLayout whole(metrics, metrics.height(), area);
+    PrintLayout taken(metrics, metrics.height(), area);
+    std::vector<PrintLayout::Piece> pieces;
+    for (size_t i = 0; i < text.size(); i += 3) {
+        whole.Write(QStringView(text).sliced(static_cast<qsizetype>(i)).first(
+            std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
+        taken.Write(QStringView(text).sliced(static_cast<qsizetype>(i)).first(
+            std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
+        for (PrintLayout::Piece& piece : taken.TakePieces())
+            pieces.push_back(std::move(piece));
+        EXPECT_TRUE(taken.Pieces().empty());
+    }
+    EXPECT_EQ(pieces, whole.Pieces());
+    EXPECT_EQ(taken.Pages(), whole.Pages());
+    EXPECT_GT(whole.Pages(), 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(PrintLayout, PrintLayoutCase, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "additional_info.h"
+#include "report.h"
 #include "sheet.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -126,6 +129,15 @@ inline std::vector<std::string> ExampleLines()
         "",
         "-----------------------------------------------------------------------------------------",
     };
+}
+
+// The report of the example sheet with the given notes, made at the
+// example's date and time.
+inline std::vector<std::string> ExampleReport(const AdditionalInfo& info = ExampleInfo())
+{
+    const ReportResult result = CharacterReport(ExampleSheet(), info, kExampleDate, kExampleTime);
+    EXPECT_FALSE(result.Error);
+    return result.Lines;
 }
 
 } // namespace zelmor::test

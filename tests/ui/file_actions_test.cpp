@@ -1,7 +1,8 @@
 #include "support.h"
 
 #include "character_file.h"
-#include "report_output.h"
+#include "report_file.h"
+#include "report_print.h"
 
 #include <QComboBox>
 #include <QDir>

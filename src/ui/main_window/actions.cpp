@@ -12,12 +12,14 @@
 #include "race.h"
 #include "race_dialog/race_dialog.h"
 #include "report.h"
-#include "report_output.h"
+#include "report_file.h"
+#include "report_print.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QProgressDialog>
 
 namespace zelmor {
 
@@ -30,6 +32,24 @@ const std::pair<const char*, void (MainWindow::*)()> kButtonActions[] = {
     {"Boprog", &MainWindow::ShowAbout},   {"GDrukuj", &MainWindow::PrintReport},
     {"Gzapisz", &MainWindow::AppendReport}, {"GPdf", &MainWindow::SavePdf},
 };
+
+// Tells Qt's progress dialog how far a print or a PDF has got. The dialog
+// shows itself, with "Anuluj", once the output has run for about half a
+// second; the output stops when the user presses it.
+Progress Follow(QProgressDialog& dialog)
+{
+    constexpr int kSteps = 1000;
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    dialog.setRange(0, kSteps);
+    dialog.setMinimumDuration(500);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setValue(0);
+    return [&dialog](double done) {
+        if (const int value = qRound(done * kSteps); value != dialog.value())
+            dialog.setValue(value);
+        return !dialog.wasCanceled();
+    };
+}
 
 } // namespace
 
@@ -133,7 +153,8 @@ void MainWindow::PrintReport()
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    if (const Failure failure = zelmor::PrintReport(*printer_, *report))
+    QProgressDialog progress(QStringLiteral("Drukowanie raportu…"), {}, 0, 0, this);
+    if (const Failure failure = zelmor::PrintReport(*printer_, *report, Follow(progress)); failure && failure != Cancelled())
         ReportError(*failure);
 }
 
@@ -152,8 +173,9 @@ void MainWindow::SavePdf()
     };
     const CharacterPdf::Document document{QString::fromStdString(sheet().Eimie), CharacterPdf::ProgramCreator(),
                                           {{page, *report}}};
-    if (const Failure failure = CharacterPdf::Save(*path, document))
-        return ReportError(*failure);
+    QProgressDialog progress(QStringLiteral("Zapisywanie karty postaci…"), {}, 0, 0, this);
+    if (const Failure failure = CharacterPdf::Save(*path, document, Follow(progress)))
+        return failure == Cancelled() ? void() : ReportError(*failure);
     ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
 }
 

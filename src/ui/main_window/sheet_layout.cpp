@@ -3,8 +3,6 @@
 #include "main_window/glyphs.h"
 #include "skills.h"
 
-#include <algorithm>
-
 namespace zelmor {
 
 namespace {
@@ -323,11 +321,6 @@ QRect SheetPlace::SpinnerRect() const
 {
     const QRect b = BoxRect();
     return {b.right() + 1, b.y(), kSpinnerWidth, b.height()};
-}
-
-bool IsZoomStep(int percent)
-{
-    return std::ranges::find(kZoomSteps, percent) != std::end(kZoomSteps);
 }
 
 QRect ScaledRect(QRect rect, qreal scale)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sheet.h"
+#include "zoom_steps.h"
 
 #include <QLine>
 #include <QPixmap>
@@ -61,10 +62,6 @@ constexpr QSize kSheetSize{790, 550};
 
 // Value boxes of the two trait bands are one digit wide.
 constexpr int kBoxWidth = 15;
-
-// The zoom steps of the sheet, in percent; the first is the pixel grid itself.
-constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
-bool IsZoomStep(int percent);
 
 // A rectangle of the 100 % grid at a zoom scale. Its edges are scaled, not its
 // size, so that controls side by side stay side by side at every step.

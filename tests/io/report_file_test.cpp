@@ -1,43 +1,31 @@
-#include "report_output.h"
+#include "report_file.h"
 
 #include "cp1250.h"
 #include "file_faults.h"
-#include "report.h"
 #include "report_example.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zelmor {
 namespace {
 
+using test::ExampleLines;
+using test::ExampleReport;
 using test::FileBytes;
 using test::FullDisk;
 using test::PutFile;
-
-using test::ExampleInfo;
-using test::ExampleLines;
-using test::ExampleSheet;
-
-std::vector<std::string> ExampleReport(const AdditionalInfo& info = ExampleInfo())
-{
-    const ReportResult result = CharacterReport(ExampleSheet(), info, test::kExampleDate, test::kExampleTime);
-    EXPECT_FALSE(result.Error);
-    return result.Lines;
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -233,132 +221,86 @@ TEST_F(ReportAppend, AfterAFailureTheNextAppendFollowsTheEarlierBytes)
     EXPECT_EQ(FileBytes(earlier), before + report);
 }
 
-// --- the printer ---
+// --- two appends to one file, the second failing on a full disk ---
 
-TEST(ReportPrinter, NoDefaultPrinterText)
+QByteArray Bytes(const std::vector<std::string>& lines)
 {
-    const Failure failure = CheckDefaultPrinter();
-    if (QPrinterInfo::defaultPrinter().isNull())
-        EXPECT_EQ(failure, QStringLiteral("There is no default printer currently selected"));
-    else
-        EXPECT_EQ(failure, std::nullopt);
+    QByteArray bytes;
+    for (const std::string& line : lines)
+        bytes += ToCp1250(line) + "\r\n";
+    return bytes;
 }
 
-class PdfPrint : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("raport.pdf")));
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        // The printable area is the whole page, so pdftotext's columns count
-        // from its left edge.
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    }
-
-    // The text of each printed page as pdftotext lays it out in columns of
-    // the print font's width (6 points), without the trailing spaces and blank
-    // lines that layout cannot show.
-    std::vector<std::vector<std::string>> Print(const std::vector<std::string>& lines)
-    {
-        EXPECT_EQ(PrintReport(printer, lines), std::nullopt);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"), printer.outputFileName(),
-                         QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished());
-        EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-        QList<QByteArray> pages = pdftotext.readAllStandardOutput().split('\f');
-        pages.removeLast(); // after the last page's form feed
-        std::vector<std::vector<std::string>> text;
-        for (const QByteArray& page : pages) {
-            text.emplace_back();
-            for (const QByteArray& line : page.split('\n'))
-                if (!line.trimmed().isEmpty())
-                    text.back().push_back(Trimmed(line.toStdString()));
-        }
-        return text;
-    }
-
-    // The non-blank lines of the layout on one page, as pdftotext shows them.
-    std::vector<std::string> Expected(const PrintLayout& layout, int page)
-    {
-        std::vector<std::string> text;
-        for (const PrintLayout::Piece& piece : layout.Pieces())
-            if (piece.Page == page && !piece.Text.trimmed().isEmpty())
-                text.push_back(Trimmed(piece.Text.toStdString()));
-        return text;
-    }
-
-    static std::string Trimmed(std::string line) { return line.erase(line.find_last_not_of(' ') + 1); }
-
-    QTemporaryDir dir;
-    QPrinter printer{QPrinter::HighResolution};
+struct TwoAppendsCase {
+    const char* name;
+    bool fileExists;  // the fixture's earlier reports, or no file at all
+    bool otherHolds;  // the other append holds the file while the failing one starts
 };
 
-TEST_F(PdfPrint, ExampleStandsFiveColumnsIn)
+void PrintTo(const TwoAppendsCase& c, std::ostream* os) { *os << c.name; }
+
+class TwoAppends : public ReportAppend, public ::testing::WithParamInterface<TwoAppendsCase> {};
+
+// The other program's report stays whole whichever of the two got the file
+// first: the failing append takes back only its own bytes.
+TEST_P(TwoAppends, TheFailingOneLeavesTheOthersReport)
 {
-    const std::vector<std::string> lines = ExampleReport();
-    std::vector<std::string> expected;
-    for (const std::string& line : lines)
-        if (!line.empty())
-            expected.push_back(Trimmed("     " + line));
+    const QString path = GetParam().fileExists ? Earlier() : Path(QStringLiteral("raporty.txt"));
+    const QByteArray before = GetParam().fileExists ? FileBytes(path) : QByteArray();
+    AdditionalInfo notes{{"Raport innego programu."}, true};
+    const QByteArray other = Bytes(ExampleReport(notes));
+    // Room for the other report and part of this one.
+    const auto room = static_cast<rlim_t>(before.size() + other.size() + 700);
 
-    const auto pages = Print(lines);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0], expected);
-    EXPECT_EQ(expected.front().size(), 93u);
-    EXPECT_EQ(expected.back().size(), 94u);
-}
-
-TEST_F(PdfPrint, LongMemoLineBreaksBetweenCharacters)
-{
-    std::string memo;
-    for (int i = 0; i < 26; ++i)
-        memo += std::string(8, static_cast<char>('a' + i));
-    const std::vector<std::string> lines = ExampleReport({{memo}, true});
-    const PrintLayout layout = ReportLayout(printer, lines);
-    ASSERT_EQ(layout.Pages(), 1);
-
-    const auto pages = Print(lines);
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0], Expected(layout, 0));
-
-    // The memo starts after the margin, fills the width and goes on at the
-    // left edge of the lines below; the file would hold it as one line.
-    const std::vector<std::string>& page = pages[0];
-    const auto first = std::find_if(page.begin(), page.end(),
-                                    [](const std::string& line) { return line.starts_with("     aaaaaaaa"); });
-    ASSERT_NE(first, page.end());
-    std::string joined = first->substr(5);
-    auto next = first + 1;
-    for (; next != page.end() && joined.size() < memo.size(); ++next) {
-        EXPECT_NE(next->front(), ' ') << *next;
-        joined += *next;
+    if (!GetParam().otherHolds) {
+        ASSERT_EQ(AppendReport(path, ExampleReport(notes)), std::nullopt);
+        FullDisk disk(room);
+        ASSERT_TRUE(disk.ok());
+        EXPECT_EQ(AppendReport(path, ExampleReport()), QStringLiteral("I/O error 27"));
+    } else {
+        // The other writer opens and locks the file, as an append does, and
+        // writes its report only after the failing append has started.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        FullDisk disk(room);
+        ASSERT_TRUE(disk.ok());
+        Failure failing;
+        std::thread append([&] { failing = AppendReport(path, ExampleReport()); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(::write(fd, other.constData(), static_cast<size_t>(other.size())), other.size());
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+        append.join();
+        EXPECT_EQ(failing, QStringLiteral("I/O error 27"));
     }
-    EXPECT_EQ(joined, memo);
-    EXPECT_GE(next - first, 3);
-    EXPECT_EQ(first->size(), (first + 1)->size());
-    ASSERT_NE(next, page.end());
-    EXPECT_EQ(*next, "     (?) - oznacza, że charakterystyki postaci zostały \"nagięte\"");
+    EXPECT_EQ(FileBytes(path), before + other);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("raporty.txt")});
 }
 
-TEST_F(PdfPrint, LongMemoRunsOntoASecondPage)
-{
-    Memo memo;
-    for (int i = 1; i <= 50; ++i)
-        memo.push_back("Linia " + std::to_string(i));
-    const std::vector<std::string> lines = ExampleReport({memo, true});
-    const PrintLayout layout = ReportLayout(printer, lines);
-    ASSERT_EQ(layout.Pages(), 2);
+INSTANTIATE_TEST_SUITE_P(Files, TwoAppends,
+                         ::testing::Values(TwoAppendsCase{"OtherFirst", true, false},
+                                           TwoAppendsCase{"OtherHoldsTheFile", true, true},
+                                           TwoAppendsCase{"OtherMadeTheFileFirst", false, false},
+                                           TwoAppendsCase{"OtherMakesTheFileAndHoldsIt", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-    const auto pages = Print(lines);
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0], Expected(layout, 0));
-    EXPECT_EQ(pages[1], Expected(layout, 1));
-    EXPECT_EQ(pages[0].front(), "     " + std::string(88, '-'));
-    EXPECT_EQ(pages[1].back(), "     " + std::string(89, '-'));
+// An append that holds the file makes the next one wait for it, not fail.
+TEST_F(ReportAppend, WaitsForAnotherAppendToEnd)
+{
+    const QString path = Earlier();
+    const QByteArray before = FileBytes(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    Failure appended = QStringLiteral("not run");
+    std::thread append([&] { appended = AppendReport(path, ExampleReport()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(FileBytes(path), before); // still waiting
+    ::close(fd);
+    append.join();
+    EXPECT_EQ(appended, std::nullopt);
+    EXPECT_EQ(FileBytes(path), before + Bytes(ExampleReport()));
 }
 
 } // namespace

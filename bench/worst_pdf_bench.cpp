@@ -1,0 +1,188 @@
+// The worst character files under the loader's cap as PDFs, made by the
+// program itself (zelmor --pdf, sheet page and report pages), each in a run of
+// its own: notes of one line of form feeds, notes of empty lines (LF alone,
+// so that every byte is a line), notes of one long line. Each run is timed by
+// the clock on the wall, and its peak memory is the process's own
+// (ru_maxrss); its processor time (user and system) shows how much of the
+// wall clock a machine busy with other work took. Then eight of them in one run, the three kinds in turn, and
+// eight of the one that makes the most report lines. Goals: each PDF within
+// 10 s and 300 MB in Release, eight in one run within 300 MB.
+#include "ratio_reporter.h"
+
+#include "character_file.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using zelmor::AdditionalInfo;
+using zelmor::CharacterFile;
+using zelmor::Sheet;
+
+const fs::path kFolder = fs::current_path() / "worst_pdf_bench.files";
+
+enum Kind { kFormFeeds, kEmptyLines, kLongLine };
+const char* const kNames[] = {"form-feeds", "empty-lines", "long-line"};
+
+// A fresh character with its notes in the report, and notes that fill the
+// file to the cap. LF alone ends each line, so a line costs one byte less.
+QByteArray WorstBytes(Kind kind)
+{
+    QByteArray bytes = CharacterFile::Write(Sheet(), AdditionalInfo{{}, true}).replace("\r\n", "\n");
+    bytes.chop(5); // the notes' count "0" and the ticked check box "-1"
+    const qint64 room = CharacterFile::kMaxFileSize - bytes.size() - 3;
+    if (kind == kEmptyLines) {
+        const qint64 lines = room - 8; // less the count's seven digits and its line end
+        if (QByteArray::number(lines).size() != 7)
+            std::abort();
+        return bytes + QByteArray::number(lines) + '\n' + QByteArray(lines, '\n') + "-1\n";
+    }
+    const qint64 length = room - 3; // less the count "1", its line end and the line's own
+    return bytes + "1\n" + QByteArray(length, kind == kFormFeeds ? '\f' : 'x') + "\n-1\n";
+}
+
+// The three files, written once and checked to load.
+const std::vector<std::string>& Files()
+{
+    static const std::vector<std::string> files = [] {
+        fs::create_directories(kFolder);
+        std::vector<std::string> paths;
+        for (Kind kind : {kFormFeeds, kEmptyLines, kLongLine}) {
+            const fs::path path = kFolder / (std::string(kNames[kind]) + ".tmr");
+            const QByteArray bytes = WorstBytes(kind);
+            QFile file(QString::fromStdString(path.string()));
+            if (bytes.size() != CharacterFile::kMaxFileSize || !file.open(QIODevice::WriteOnly) ||
+                file.write(bytes) != bytes.size())
+                std::abort();
+            file.close();
+            Sheet sheet;
+            AdditionalInfo info;
+            if (CharacterFile::Load(file.fileName(), sheet, info) || info.MInfo.empty())
+                std::abort();
+            paths.push_back(path.string());
+        }
+        return paths;
+    }();
+    return files;
+}
+
+double Seconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Run {
+    double wall = -1; // negative when the run failed
+    double cpu = 0;   // user and system
+    double peakMB = 0;
+    double pdfMB = 0;
+    int pages = 0;
+};
+
+// The pages of a PDF as Qt writes them: one "/Type /Page" object each, besides
+// the one "/Type /Pages" tree.
+int Pages(const QByteArray& pdf)
+{
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        pages += pdf.at(at + 11) != 's';
+    return pages;
+}
+
+// One run of zelmor --pdf over the files.
+Run RunPdf(const std::vector<std::string>& files)
+{
+    const std::string output = (kFolder / "worst.pdf").string();
+    std::vector<char*> argv{const_cast<char*>(ZELMOR_PROGRAM), const_cast<char*>("--pdf"),
+                            const_cast<char*>(output.c_str())};
+    for (const std::string& file : files)
+        argv.push_back(const_cast<char*>(file.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const double started = Seconds(CLOCK_MONOTONIC);
+    const int spawned = posix_spawn(&pid, ZELMOR_PROGRAM, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    Run run{Seconds(CLOCK_MONOTONIC) - started, seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+    QFile pdf(QString::fromStdString(output));
+    if (!pdf.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = pdf.readAll();
+    run.pdfMB = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
+    run.pages = Pages(bytes);
+    return run;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& files)
+{
+    Run last;
+    for (auto _ : state) {
+        last = RunPdf(files);
+        if (last.wall < 0) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(last.wall);
+    }
+    state.counters["cpu_s"] = last.cpu;
+    state.counters["peak_MB"] = last.peakMB;
+    state.counters["pdf_MB"] = last.pdfMB;
+    state.counters["pages"] = last.pages;
+}
+
+void BM_WorstPdf(benchmark::State& state)
+{
+    const auto kind = static_cast<Kind>(state.range(0));
+    state.SetLabel(kNames[kind]);
+    Measure(state, {Files()[kind]});
+}
+BENCHMARK(BM_WorstPdf)->DenseRange(kFormFeeds, kLongLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WorstPdfEightInTurn(benchmark::State& state)
+{
+    std::vector<std::string> files;
+    for (int i = 0; i < 8; ++i)
+        files.push_back(Files()[static_cast<size_t>(i % 3)]);
+    Measure(state, files);
+}
+BENCHMARK(BM_WorstPdfEightInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WorstPdfEightEmptyLines(benchmark::State& state)
+{
+    Measure(state, std::vector<std::string>(8, Files()[kEmptyLines]));
+}
+BENCHMARK(BM_WorstPdfEightEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Files();
+    return zelmor::bench::RunWithRatios(argc, argv, {});
+}

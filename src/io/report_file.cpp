@@ -1,0 +1,25 @@
+#include "report_file.h"
+
+#include "cp1250.h"
+#include "file_names.h"
+#include "platform_file.h"
+
+namespace zelmor {
+
+QString ReportProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"txt"); }
+
+Failure AppendReport(const QString& path, const std::vector<std::string>& lines)
+{
+    if (Failure refused = RefuseUnusablePath(path))
+        return refused;
+    QByteArray bytes;
+    for (const std::string& line : lines)
+        bytes += ToCp1250(line) + "\r\n";
+    if (const platform::FileResult error = platform::AppendToRegularFile(path, bytes))
+        return FileErrorText(*error, path);
+    return std::nullopt;
+}
+
+QString ReportAppendedMessage() { return QStringLiteral("Zapis został dodany do pliku."); }
+
+} // namespace zelmor

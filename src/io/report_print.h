@@ -1,0 +1,36 @@
+#pragma once
+
+#include "errors.h"
+#include "print_layout.h"
+#include "progress.h"
+
+#include <string>
+#include <vector>
+
+class QPaintDevice;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace zelmor {
+
+// Where the report lands on the pages of a printer or a PDF: every line after
+// a five-space margin, in 10-point Courier New, within the device's printable
+// area (its page layout as it stands).
+PrintLayout ReportLayout(const QPaintDevice& device, const std::vector<std::string>& lines);
+
+// Draws ReportLayout with a painter already active on the device, the first
+// line on the device's current page, turning pages as the layout does. Each
+// line is drawn as soon as it is laid out. Progress hears of every line and
+// may stop the drawing, which then returns Cancelled().
+[[nodiscard]] Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines,
+                                 const Progress& progress = {});
+
+// One print job on the printer (or PDF) that draws ReportLayout. A job
+// stopped through Progress is aborted, so that the printer gets none of it.
+[[nodiscard]] Failure PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines,
+                                  const Progress& progress = {});
+
+// Checked before the print dialog opens: printing needs a default printer.
+[[nodiscard]] Failure CheckDefaultPrinter();
+
+} // namespace zelmor
