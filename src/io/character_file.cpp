@@ -463,6 +463,14 @@ QString CharacterFile::TooLargeToSave(qint64 size)
         .arg(kMaxFileSize);
 }
 
+QString CharacterFile::NotesTooLong(qint64 size)
+{
+    return QStringLiteral("Dodatkowe informacje nie mieszczą się w pliku postaci: miałby on %1 bajtów, a program "
+                          "wczytuje pliki postaci do %2 bajtów. Postaci nie da się zapisać, dopóki ich nie skrócisz.")
+        .arg(size)
+        .arg(kMaxFileSize);
+}
+
 Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info)
 {
     Image file;

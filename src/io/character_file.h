@@ -51,6 +51,8 @@ public:
 
     // Why a character whose file would have size bytes is not saved.
     static QString TooLargeToSave(qint64 size);
+    // What the notes window tells of notes that make the file that large.
+    static QString NotesTooLong(qint64 size);
 };
 
 } // namespace zelmor

@@ -311,6 +311,33 @@ TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
     EXPECT_EQ(w.mainWindow->info().MInfo.front(), "a\u00A0b");
 }
 
+// Notes that outgrow the file are kept as typed, and the notes window says so
+// when it closes; the save then refuses the character and keeps the old file.
+TEST_F(FileActions, NotesPastTheFilesRoomAreKeptAndTold)
+{
+    const QString lines = QString(300, u'x') + u'\n';
+    QString memo;
+    for (qint64 n = 0; n * lines.size() < CharacterFile::kMaxFileSize; ++n)
+        memo += lines;
+    const auto answer = Answer;
+    Answer = [&](QDialog& dialog) {
+        if (dialog.objectName() == u"FInfo")
+            static_cast<NotesDialog&>(dialog).MInfo()->setPlainText(memo);
+        return answer(dialog);
+    };
+    ClickButton("Binfo");
+    EXPECT_EQ(w.mainWindow->info().MInfo.size(), static_cast<size_t>(memo.count(u'\n')));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(Boxes[0].text.startsWith(u"Dodatkowe informacje nie mieszczą się w pliku postaci")) << Boxes[0].text.toStdString();
+
+    Choose = u"postac.tmr"_s;
+    ClickButton("BSave");
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[1].icon, QMessageBox::Critical);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"postac.tmr"_s)));
+}
+
 TEST_F(FileActions, PrintingNeedsADefaultPrinter)
 {
     ClickButton("GDrukuj");

@@ -76,6 +76,11 @@ void MainWindow::EditNotes()
     infoShown_ = notesDialog().Info();
     editor_.SetNotes(infoShown_);
     Refresh();
+    // The notes stay as typed; the user learns now, not at the next save,
+    // that the character no longer fits in a file the program can read.
+    const qint64 size = CharacterFile::Write(sheet(), info()).size();
+    if (size > CharacterFile::kMaxFileSize)
+        ShowBox(QMessageBox::Warning, CharacterFile::NotesTooLong(size), "NotesTooLong");
 }
 
 void MainWindow::ResetRace()
