@@ -66,6 +66,9 @@ MainWindow::MainWindow()
     // one scrolls it.
     scroll_->setObjectName(QStringLiteral("scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own in the focus order: it scrolls to the control
+    // that gets the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroll_->setWidget(view_);
     scroll_->viewport()->installEventFilter(this);

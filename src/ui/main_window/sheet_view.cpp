@@ -2,6 +2,8 @@
 
 #include "common/cp1250_input.h"
 #include "common/look.h"
+#include "main_window/accessibility.h"
+#include "main_window/control_names.h"
 #include "main_window/glyphs.h"
 #include "main_window/shared_look.h"
 #include "main_window/updown.h"
@@ -71,6 +73,7 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet"));
     setFont(SheetFont());
+    InstallAccessibility();
     Build();
     Lay();
 }
@@ -161,7 +164,7 @@ UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
     connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
     connect(updown, &UpDown::pressStarted, this, [this, member] { emit pressed(member); });
     connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
-    spinners_.push_back({member, box});
+    spinners_.push_back({member, updown, box});
     return updown;
 }
 
@@ -172,6 +175,7 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
     box->setStyle(&TheBoxStyle());
     box->setValidator(new Cp1250Validator(box));
     box->installEventFilter(this);
+    box->setAccessibleName(ControlName(box->objectName()));
     texts_.push_back({member, box});
     connect(box, &QLineEdit::textEdited, this,
             [this, member](const QString& text) { emit textEdited(member, text); });
@@ -188,7 +192,6 @@ void SheetView::Build()
         switch (p.kind) {
         case Kind::Row:
             made.control = AddSpinner(p.name, p.box);
-            static_cast<UpDown*>(made.control)->buddy()->setCaption(p.text, p.text2);
             AddCaptions(p);
             break;
         case Kind::Slot: {
@@ -227,6 +230,8 @@ void SheetView::Build()
         case Kind::Check:
             CProfesja_ = new QCheckBox(this);
             CProfesja_->setObjectName(Name(p.name));
+            CProfesja_->setToolTip(Text(p.tip));
+            CProfesja_->setAccessibleName(ControlName(CProfesja_->objectName()));
             CProfesja_->installEventFilter(this);
             connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
             made.control = CProfesja_;
@@ -237,6 +242,9 @@ void SheetView::Build()
             button->setObjectName(Name(p.name));
             if (p.tip)
                 button->setToolTip(Text(p.tip));
+            // A glyph says what it does in its tooltip, which names it too.
+            if (!p.text)
+                button->setAccessibleName(ControlName(button->objectName()));
             made.control = button;
             break;
         }
@@ -325,6 +333,14 @@ void SheetView::PlaceFlag(const LabelControl& c)
     c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text(), false)}, Scale()));
 }
 
+const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) const
+{
+    for (const SpinnerControl& c : spinners_)
+        if (widget == c.arrows || widget == c.box)
+            return &c;
+    return nullptr;
+}
+
 QAbstractButton* SheetView::Button(const char* name) const
 {
     for (const Placed& made : placed_)
@@ -339,15 +355,20 @@ void SheetView::Show(const Sheet& sheet)
         if (box->text() != text)
             box->setText(text);
     };
-    for (const SpinnerControl& c : spinners_)
-        c.box->setText(QString::number((sheet.*c.member).Position));
+    for (SpinnerControl& c : spinners_) {
+        c.shown = sheet.*c.member;
+        c.box->setText(QString::number(c.shown.Position));
+    }
     for (const TextControl& c : texts_)
         show(c.box, QString::fromStdString(sheet.*c.member));
     for (const DerivedControl& c : derived_)
         c.box->setText(QString::fromStdString(sheet.*c.member));
+    bool spent = false;
     for (const CounterControl& c : counters_) {
         const CounterBox& counter = sheet.*c.member;
-        c.box->setText(QString::fromStdString(counter.Text));
+        const QString text = QString::fromStdString(counter.Text);
+        spent |= c.box->text() != text;
+        c.box->setText(text);
         QPalette pal = c.box->palette();
         pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
         c.box->setPalette(pal);
@@ -363,6 +384,9 @@ void SheetView::Show(const Sheet& sheet)
     }
     CProfesja_->setChecked(sheet.CProfesja);
     EProfesja_->setEnabled(sheet.EProfesjaEnabled);
+    // A screen reader hears what a step spent along with the new level.
+    if (spent)
+        AnnounceBudget(*this);
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,17 @@ public:
     };
     std::vector<DrawnCaption> Captions() const;
 
+    // A spinner as the view shows it: its arrows, its value box, and its
+    // level with the range as last shown.
+    struct SpinnerControl {
+        SpinnerMember member;
+        UpDown* arrows;
+        ValueBox* box;
+        Spinner shown = {};
+    };
+    // The spinner whose arrows or value box the widget is, or null.
+    const SpinnerControl* SpinnerOf(const QWidget* widget) const;
+
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
@@ -90,10 +101,6 @@ private:
         bool bold;
         QRect band;
         Qt::Alignment align;
-    };
-    struct SpinnerControl {
-        SpinnerMember member;
-        ValueBox* box;
     };
     struct TextControl { // a box the user types into
         TextMember member;
