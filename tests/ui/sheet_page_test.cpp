@@ -4,13 +4,17 @@
 #include "main_window/sheet_layout.h"
 #include "main_window/sheet_view.h"
 #include "pdf_tools.h"
+#include "race.h"
 #include "report.h"
 #include "report_example.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,43 @@ TEST_F(SheetPageTest, TheEmblemIsDrawnAsVectors)
     EXPECT_GT(shield, 4000);
     EXPECT_GT(where.left(), page.width() / 2);
     EXPECT_GT(where.top(), page.height() / 2);
+}
+
+// A slot's text longer than its box goes onto paper from its start, as the
+// window shows it, and whole: a PDF reader finds all of it.
+TEST_F(SheetPageTest, ASlotTextFromItsStartAndWhole)
+{
+    Sheet sheet;
+    AdditionalInfo info;
+    const auto rows = RaceRows();
+    RaceChoice dwarf{static_cast<int>(std::ranges::find(rows, "Krasnolud") - rows.begin())};
+    ResetCharacter(sheet, info, dwarf);
+    const QString slot = QString::fromStdString(sheet.ERzemioslo1);
+    ASSERT_TRUE(slot.startsWith(u"wybierz 1: kamieniarstwo"));
+
+    const std::vector<test::PdfWord> words = test::PdfPlacedWords(Written(sheet), 1);
+    // The first word starts at the box's left edge, under the group's
+    // caption, which stands two pixels right of the box.
+    const auto first = std::ranges::find(words, QStringLiteral("wybierz"), &test::PdfWord::text);
+    const auto caption = std::ranges::find(words, QStringLiteral("Rzemiosło"), &test::PdfWord::text);
+    ASSERT_NE(first, words.end());
+    ASSERT_NE(caption, words.end());
+    EXPECT_NEAR(first->box.left(), caption->box.left(), 3.0);
+    EXPECT_GT(first->box.top(), caption->box.bottom());
+    // The rest runs on along the same line, clipped by the box on paper but
+    // there for the reader: every word, left to right, between the levels of
+    // the slots it runs past.
+    const QRegularExpression level(QStringLiteral("^\\d+$"));
+    std::vector<test::PdfWord> line;
+    for (const test::PdfWord& word : words)
+        if (std::abs(word.box.center().y() - first->box.center().y()) < 1 && word.box.left() >= first->box.left() &&
+            !level.match(word.text).hasMatch())
+            line.push_back(word);
+    std::ranges::sort(line, {}, [](const test::PdfWord& word) { return word.box.left(); });
+    QStringList read;
+    for (const test::PdfWord& word : line)
+        read << word.text;
+    EXPECT_TRUE(read.join(u' ').startsWith(slot)) << read.join(u' ').toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,30 @@ BoxStyle& TheBoxStyle()
 {
     static auto* style = new BoxStyle(QStyleFactory::create(QApplication::style()->name()));
     return *style;
+}
+
+// A text set by code leaves a line edit's cursor at its end, and the box
+// scrolled to show the end: a box the user is not typing in shows the start.
+void ShowStart(QLineEdit& box)
+{
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
+}
+
+// The whole text as the box's tooltip while the box is too narrow for it.
+void TipWhenCut(QLineEdit& box)
+{
+    bool fits = box.text().isEmpty();
+    if (!fits) {
+        // The text's room as the line edit paints it, with its two pixels a side.
+        QStyleOptionFrame panel;
+        panel.initFrom(&box);
+        panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
+        const QRect room =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins());
+        fits = box.fontMetrics().horizontalAdvance(box.text()) <= room.width() - 4;
+    }
+    box.setToolTip(fits ? QString() : box.text());
 }
 
 } // namespace
@@ -179,6 +204,7 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
     texts_.push_back({member, box});
     connect(box, &QLineEdit::textEdited, this,
             [this, member](const QString& text) { emit textEdited(member, text); });
+    connect(box, &QLineEdit::textChanged, this, [box] { TipWhenCut(*box); });
     return box;
 }
 
@@ -325,6 +351,8 @@ void SheetView::Lay()
     }
     for (const LabelControl& c : labels_)
         PlaceFlag(c);
+    for (const TextControl& c : texts_)
+        TipWhenCut(*c.box);
     resize(ScaledRect({{0, 0}, kSheetSize}, scale).size());
 }
 
@@ -352,8 +380,10 @@ QAbstractButton* SheetView::Button(const char* name) const
 void SheetView::Show(const Sheet& sheet)
 {
     const auto show = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
+        if (box->text() != text) {
             box->setText(text);
+            ShowStart(*box);
+        }
     };
     for (SpinnerControl& c : spinners_) {
         c.shown = sheet.*c.member;
@@ -392,10 +422,21 @@ void SheetView::Show(const Sheet& sheet)
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == CProfesja_)
+        const auto text = std::ranges::find(texts_, watched, &TextControl::box);
+        if (watched == CProfesja_) {
             emit professionClicked(CProfesja_->isChecked());
-        else if (std::ranges::find(texts_, watched, &TextControl::box) != texts_.end())
+        } else if (text != texts_.end()) {
             emit typingEnded();
+            // Left for another control, the box shows its start again; left
+            // for another window or a menu, it stays as the user left it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                text->box->setCursorPosition(0);
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched == selectAtFocus_) {
+        selectAtFocus_->selectAll();
+        selectAtFocus_ = nullptr;
     }
     return QWidget::eventFilter(watched, event);
 }

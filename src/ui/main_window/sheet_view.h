@@ -66,6 +66,10 @@ public:
     // The spinner whose arrows or value box the widget is, or null.
     const SpinnerControl* SpinnerOf(const QWidget* widget) const;
 
+    // The box whose text is selected when it first gets the focus, so that
+    // typing replaces it.
+    void SelectAtFirstFocus(QLineEdit* box) { selectAtFocus_ = box; }
+
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
@@ -153,6 +157,7 @@ private:
         int lineHeight100 = 0;
     };
     CaptionFont captionFonts_[2];
+    QLineEdit* selectAtFocus_ = nullptr;
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;
 };
