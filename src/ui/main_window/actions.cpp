@@ -101,6 +101,12 @@ void MainWindow::LoadCharacter()
         LoadFile(*path);
 }
 
+void MainWindow::LoadStartFile(const QString& path)
+{
+    LoadFile(path);
+    history_ = History();
+}
+
 void MainWindow::LoadFile(const QString& path)
 {
     lastLoad_ = QFileInfo(path).absoluteFilePath();

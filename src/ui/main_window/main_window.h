@@ -75,6 +75,9 @@ public:
     // report, the open dialog proposing it next time. The program opens the
     // file it is started with and a file dropped on the window this way.
     void LoadFile(const QString& path);
+    // The file the program is started with: loaded as above, and where undo
+    // begins, so that Ctrl+Z cannot take the character away again.
+    void LoadStartFile(const QString& path);
 
     // The dialogs and the small windows, each made on first use (building
     // them would double the time to the first paint) and kept, so that each
