@@ -1,7 +1,9 @@
 #include "character_file.h"
 #include "main_window/sheet_view.h"
+#include "program_icon.h"
 #include "start.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -18,9 +20,12 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+QImage IconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+
 struct Shown {
     QString name, title, text;
     QMessageBox::Icon icon;
+    QImage windowIcon;
 };
 
 // The program as main starts it with the arguments, every box it shows
@@ -39,7 +44,7 @@ protected:
             }
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             shown.push_back({dialog.objectName(), dialog.windowTitle(), box ? box->text() : QString(),
-                             box ? box->icon() : QMessageBox::NoIcon});
+                             box ? box->icon() : QMessageBox::NoIcon, IconImage(dialog.windowIcon())});
             return int(QMessageBox::Ok);
         };
         EXPECT_EQ(windows->mainWindow->sheet(), Sheet()); // the fresh sheet comes first
@@ -101,9 +106,11 @@ TEST_F(Start, WithADamagedFileShowsTheLoadErrorOverTheFreshSheet)
     const Failure failure = CharacterFile::Load(path, sheet, info);
     ASSERT_TRUE(failure.has_value());
 
+    QApplication::setWindowIcon(QIcon()); // the program sets it after the first paint
     Run(path);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, u"ErrorReport"_s);
+    EXPECT_EQ(shown[0].windowIcon, IconImage(ProgramIcon()));
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shown[0].title, u"Tarvin: Mirolta - Zelmor"_s);
     EXPECT_EQ(shown[0].text, *failure + u'.');

@@ -5,6 +5,7 @@
 #include "character_pdf.h"
 #include "file_names.h"
 #include "common/look.h"
+#include "common/message_box.h"
 #include "notes_dialog/notes_dialog.h"
 #include "main_window/sheet_page.h"
 #include "main_window/sheet_view.h"
@@ -182,6 +183,7 @@ void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
+    FitMessageBox(box);
     Exec(box);
 }
 
