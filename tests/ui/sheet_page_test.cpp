@@ -146,5 +146,64 @@ TEST_F(SheetPageTest, ASlotTextFromItsStartAndWhole)
     EXPECT_TRUE(read.join(u' ').startsWith(slot)) << read.join(u' ').toStdString();
 }
 
+// The page is for paper: white where the window has its face, the boxes with
+// their values, no arrows and no push buttons, the locked profession box as
+// plain as the rest. The window is left as it was.
+TEST(SheetPaper, WhiteWithTheBoxesWithoutArrowsOrButtons)
+{
+    SheetView view(nullptr);
+    Sheet sheet = test::ExampleSheet();
+    sheet.CProfesja = false;
+    sheet.EProfesjaEnabled = false;
+    view.Show(sheet);
+    const QImage window = view.grab().toImage();
+    QImage paper(view.size(), QImage::Format_ARGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    PaintSheetPage(view, painter, QRectF(QPointF(0, 0), view.size()));
+    painter.end();
+    ASSERT_EQ(window.size(), paper.size());
+
+    const QColor white(Qt::white);
+    const auto blank = [&](const QImage& image, QRect rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.pixelColor(x, y) != white)
+                    return false;
+        return true;
+    };
+    // The top left corner is the window's face in the window, paper on the page.
+    EXPECT_TRUE(blank(paper, {0, 0, 8, 8}));
+    EXPECT_FALSE(blank(window, {0, 0, 8, 8}));
+    int arrows = 0, buttons = 0;
+    for (const SheetPlace& p : SheetLayout()) {
+        if (p.kind == Kind::Row || p.kind == Kind::Slot) {
+            const QRect spinner = p.SpinnerRect().adjusted(1, 1, -1, -1);
+            EXPECT_TRUE(blank(paper, spinner)) << p.name;
+            EXPECT_FALSE(blank(window, spinner)) << p.name;
+            EXPECT_FALSE(blank(paper, p.BoxRect())) << p.box; // the box and its level
+            ++arrows;
+        } else if (p.kind == Kind::Button) {
+            EXPECT_TRUE(blank(paper, p.rect)) << p.name;
+            EXPECT_FALSE(blank(window, p.rect)) << p.name;
+            ++buttons;
+        }
+    }
+    EXPECT_EQ(arrows, 94);
+    EXPECT_EQ(buttons, 8);
+    // Right of its text the locked profession box is paper white inside, as
+    // the name box is; the window keeps it in the colour of the buttons.
+    const auto inside = [](const char* box) {
+        const SheetPlace& p = *std::ranges::find_if(SheetLayout(), [&](const SheetPlace& place) {
+            return qstrcmp(place.name, box) == 0;
+        });
+        return QPoint(p.rect.right() - 6, p.rect.center().y());
+    };
+    EXPECT_EQ(paper.pixelColor(inside("EProfesja")), paper.pixelColor(inside("Eimie")));
+    EXPECT_EQ(paper.pixelColor(inside("EProfesja")), white);
+    EXPECT_NE(window.pixelColor(inside("EProfesja")), window.pixelColor(inside("Eimie")));
+    EXPECT_EQ(view.grab().toImage(), window);
+}
+
 } // namespace
 } // namespace zelmor
