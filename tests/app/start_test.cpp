@@ -1,11 +1,17 @@
 #include "character_file.h"
 #include "main_window/sheet_view.h"
+#include "program_icon.h"
 #include "start.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +20,12 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+QImage IconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+
 struct Shown {
     QString name, title, text;
     QMessageBox::Icon icon;
+    QImage windowIcon;
 };
 
 // The program as main starts it with the arguments, every box it shows
@@ -29,18 +38,32 @@ protected:
         ASSERT_EQ(line.mode, Mode::Window);
         windows = StartWindows(line);
         windows->mainWindow->Exec = [this](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                files->selectFile(choose);
+                return int(QDialog::Accepted);
+            }
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             shown.push_back({dialog.objectName(), dialog.windowTitle(), box ? box->text() : QString(),
-                             box ? box->icon() : QMessageBox::NoIcon});
+                             box ? box->icon() : QMessageBox::NoIcon, IconImage(dialog.windowIcon())});
             return int(QMessageBox::Ok);
         };
         EXPECT_EQ(windows->mainWindow->sheet(), Sheet()); // the fresh sheet comes first
         QCoreApplication::processEvents();
     }
 
+    QString Saved(const char* file, const char* name)
+    {
+        Sheet sheet;
+        sheet.Eimie = name;
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        EXPECT_EQ(CharacterFile::Save(path, sheet, {}), std::nullopt);
+        return path;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<Windows> windows;
     std::vector<Shown> shown;
+    QString choose; // the file an open dialog is answered with
 };
 
 TEST_F(Start, AtTheZoomOfTheCommandLine)
@@ -83,9 +106,11 @@ TEST_F(Start, WithADamagedFileShowsTheLoadErrorOverTheFreshSheet)
     const Failure failure = CharacterFile::Load(path, sheet, info);
     ASSERT_TRUE(failure.has_value());
 
+    QApplication::setWindowIcon(QIcon()); // the program sets it after the first paint
     Run(path);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, u"ErrorReport"_s);
+    EXPECT_EQ(shown[0].windowIcon, IconImage(ProgramIcon()));
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shown[0].title, u"Tarvin: Mirolta - Zelmor"_s);
     EXPECT_EQ(shown[0].text, *failure + u'.');
@@ -97,6 +122,40 @@ TEST_F(Start, WithAMissingFileSaysSo)
     Run(dir.filePath(u"brak.tmr"_s));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, u"File not found."_s);
+}
+
+// The character given at start is where undo begins: Ctrl+Z cannot take it
+// away. A file dropped on the window or loaded with "Wczytaj" later is a
+// step of its own, undone back to it.
+TEST_F(Start, WithAFileUndoBeginsThere)
+{
+    Run(Saved("zbyszko.tmr", "Zbyszko"));
+    MainWindow& main = *windows->mainWindow;
+    ASSERT_EQ(main.sheet().Eimie, "Zbyszko");
+    EXPECT_EQ(main.history().UndoSteps(), 0u);
+    main.Undo();
+    EXPECT_EQ(main.sheet().Eimie, "Zbyszko");
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(Saved("jurand.tmr", "Jurand"))});
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &drop);
+    QCoreApplication::processEvents(); // the load waits for the drop to end
+    EXPECT_EQ(main.sheet().Eimie, "Jurand");
+
+    choose = Saved("danusia.tmr", "Danusia");
+    QTest::mouseClick(main.findChild<QWidget*>(u"BLoad"_s), Qt::LeftButton);
+    EXPECT_EQ(main.sheet().Eimie, "Danusia");
+    EXPECT_EQ(main.history().UndoSteps(), 2u);
+    main.Undo();
+    EXPECT_EQ(main.sheet().Eimie, "Jurand");
+    main.Undo();
+    EXPECT_EQ(main.sheet().Eimie, "Zbyszko");
+    main.Undo();
+    EXPECT_EQ(main.sheet().Eimie, "Zbyszko");
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace

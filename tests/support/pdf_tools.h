@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace zelmor::test {
@@ -88,21 +89,40 @@ inline QStringList PdfPageWords(const QString& path, int page)
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The box of every word on one page (1-based), in points from the page's
-// top left corner.
-inline std::vector<QRectF> PdfWordBoxes(const QString& path, int page)
+// Every word on one page (1-based) with its box, in points from the page's
+// top left corner, in reading order.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+inline std::vector<PdfWord> PdfPlacedWords(const QString& path, int page)
 {
     const QString number = QString::number(page);
     const QString html = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
                                                                   QStringLiteral("-l"), number, path, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
-    std::vector<QRectF> boxes;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        boxes.emplace_back(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        // The words come as HTML text.
+        QString text = m.captured(5);
+        for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+            text.replace(QLatin1StringView(entity), QLatin1StringView(character));
+        words.push_back({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
+    return words;
+}
+
+// The box of every word on one page (1-based), in points from the page's
+// top left corner.
+inline std::vector<QRectF> PdfWordBoxes(const QString& path, int page)
+{
+    std::vector<QRectF> boxes;
+    for (const PdfWord& word : PdfPlacedWords(path, page))
+        boxes.push_back(word.box);
     return boxes;
 }
 

@@ -310,20 +310,25 @@ TEST_F(MainWindow, AValueBoxTakesNoTypingAndCopiesItsLevel)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1");
 }
 
-// Assistive technology reads a value box as a read-only text named by the
-// caption drawn beside it, both lines of a two-line caption.
+// Assistive technology reads a spinner's value box as a spin box and a
+// derived value's box as a read-only text, each named by the caption drawn
+// beside it, both lines of a two-line caption.
 TEST_F(MainWindow, AValueBoxIsNamedByItsCaption)
 {
     Click("SKondycja", Up);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find("TKondycja"));
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->role(), QAccessible::EditableText);
-    EXPECT_TRUE(box->state().readOnly);
+    EXPECT_EQ(box->role(), QAccessible::SpinBox);
     EXPECT_EQ(box->text(QAccessible::Name), u"Kondycja");
     EXPECT_EQ(box->text(QAccessible::Value), u"2");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("TCzytzruchuwarg"))->text(QAccessible::Name),
               u"Czytanie z ruchu warg");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("EPW"))->text(QAccessible::Value), Text("EPW"));
+    QAccessibleInterface* derived = QAccessible::queryAccessibleInterface(Find("EPW"));
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(derived->role(), QAccessible::EditableText);
+    EXPECT_TRUE(derived->state().readOnly);
+    EXPECT_EQ(derived->text(QAccessible::Name), u"PW");
+    EXPECT_EQ(derived->text(QAccessible::Value), Text("EPW"));
 }
 
 TEST_F(MainWindow, KeyDownStepsDownAndStopsAtTheMinimum)

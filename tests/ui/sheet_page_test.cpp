@@ -4,13 +4,17 @@
 #include "main_window/sheet_layout.h"
 #include "main_window/sheet_view.h"
 #include "pdf_tools.h"
+#include "race.h"
 #include "report.h"
 #include "report_example.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,102 @@ TEST_F(SheetPageTest, TheEmblemIsDrawnAsVectors)
     EXPECT_GT(shield, 4000);
     EXPECT_GT(where.left(), page.width() / 2);
     EXPECT_GT(where.top(), page.height() / 2);
+}
+
+// A slot's text longer than its box goes onto paper from its start, as the
+// window shows it, and whole: a PDF reader finds all of it.
+TEST_F(SheetPageTest, ASlotTextFromItsStartAndWhole)
+{
+    Sheet sheet;
+    AdditionalInfo info;
+    const auto rows = RaceRows();
+    RaceChoice dwarf{static_cast<int>(std::ranges::find(rows, "Krasnolud") - rows.begin())};
+    ResetCharacter(sheet, info, dwarf);
+    const QString slot = QString::fromStdString(sheet.ERzemioslo1);
+    ASSERT_TRUE(slot.startsWith(u"wybierz 1: kamieniarstwo"));
+
+    const std::vector<test::PdfWord> words = test::PdfPlacedWords(Written(sheet), 1);
+    // The first word starts at the box's left edge, under the group's
+    // caption, which stands two pixels right of the box.
+    const auto first = std::ranges::find(words, QStringLiteral("wybierz"), &test::PdfWord::text);
+    const auto caption = std::ranges::find(words, QStringLiteral("Rzemiosło"), &test::PdfWord::text);
+    ASSERT_NE(first, words.end());
+    ASSERT_NE(caption, words.end());
+    EXPECT_NEAR(first->box.left(), caption->box.left(), 3.0);
+    EXPECT_GT(first->box.top(), caption->box.bottom());
+    // The rest runs on along the same line, clipped by the box on paper but
+    // there for the reader: every word, left to right, between the levels of
+    // the slots it runs past.
+    const QRegularExpression level(QStringLiteral("^\\d+$"));
+    std::vector<test::PdfWord> line;
+    for (const test::PdfWord& word : words)
+        if (std::abs(word.box.center().y() - first->box.center().y()) < 1 && word.box.left() >= first->box.left() &&
+            !level.match(word.text).hasMatch())
+            line.push_back(word);
+    std::ranges::sort(line, {}, [](const test::PdfWord& word) { return word.box.left(); });
+    QStringList read;
+    for (const test::PdfWord& word : line)
+        read << word.text;
+    EXPECT_TRUE(read.join(u' ').startsWith(slot)) << read.join(u' ').toStdString();
+}
+
+// The page is for paper: white where the window has its face, the boxes with
+// their values, no arrows and no push buttons, the locked profession box as
+// plain as the rest. The window is left as it was.
+TEST(SheetPaper, WhiteWithTheBoxesWithoutArrowsOrButtons)
+{
+    SheetView view(nullptr);
+    Sheet sheet = test::ExampleSheet();
+    sheet.CProfesja = false;
+    sheet.EProfesjaEnabled = false;
+    view.Show(sheet);
+    const QImage window = view.grab().toImage();
+    QImage paper(view.size(), QImage::Format_ARGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    PaintSheetPage(view, painter, QRectF(QPointF(0, 0), view.size()));
+    painter.end();
+    ASSERT_EQ(window.size(), paper.size());
+
+    const QColor white(Qt::white);
+    const auto blank = [&](const QImage& image, QRect rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.pixelColor(x, y) != white)
+                    return false;
+        return true;
+    };
+    // The top left corner is the window's face in the window, paper on the page.
+    EXPECT_TRUE(blank(paper, {0, 0, 8, 8}));
+    EXPECT_FALSE(blank(window, {0, 0, 8, 8}));
+    int arrows = 0, buttons = 0;
+    for (const SheetPlace& p : SheetLayout()) {
+        if (p.kind == Kind::Row || p.kind == Kind::Slot) {
+            const QRect spinner = p.SpinnerRect().adjusted(1, 1, -1, -1);
+            EXPECT_TRUE(blank(paper, spinner)) << p.name;
+            EXPECT_FALSE(blank(window, spinner)) << p.name;
+            EXPECT_FALSE(blank(paper, p.BoxRect())) << p.box; // the box and its level
+            ++arrows;
+        } else if (p.kind == Kind::Button) {
+            EXPECT_TRUE(blank(paper, p.rect)) << p.name;
+            EXPECT_FALSE(blank(window, p.rect)) << p.name;
+            ++buttons;
+        }
+    }
+    EXPECT_EQ(arrows, 94);
+    EXPECT_EQ(buttons, 8);
+    // Right of its text the locked profession box is paper white inside, as
+    // the name box is; the window keeps it in the colour of the buttons.
+    const auto inside = [](const char* box) {
+        const SheetPlace& p = *std::ranges::find_if(SheetLayout(), [&](const SheetPlace& place) {
+            return qstrcmp(place.name, box) == 0;
+        });
+        return QPoint(p.rect.right() - 6, p.rect.center().y());
+    };
+    EXPECT_EQ(paper.pixelColor(inside("EProfesja")), paper.pixelColor(inside("Eimie")));
+    EXPECT_EQ(paper.pixelColor(inside("EProfesja")), white);
+    EXPECT_NE(window.pixelColor(inside("EProfesja")), window.pixelColor(inside("Eimie")));
+    EXPECT_EQ(view.grab().toImage(), window);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "character_pdf.h"
 #include "file_names.h"
 #include "common/look.h"
+#include "common/message_box.h"
 #include "notes_dialog/notes_dialog.h"
 #include "main_window/sheet_page.h"
 #include "main_window/sheet_view.h"
@@ -126,11 +127,15 @@ void MainWindow::LoadCharacter()
         LoadFile(*path);
 }
 
-void MainWindow::LoadFile(const QString& path)
+void MainWindow::LoadStartFile(const QString& path) { Load(path, &CharacterEditor::StartFrom); }
+
+void MainWindow::LoadFile(const QString& path) { Load(path, &CharacterEditor::Apply); }
+
+void MainWindow::Load(const QString& path, void (CharacterEditor::*apply)(const CharacterEditor::Change&))
 {
     lastLoad_ = QFileInfo(path).absoluteFilePath();
     Failure failure;
-    editor_.Apply([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(path, sheet, info); });
+    (editor_.*apply)([&](Sheet& sheet, AdditionalInfo& info) { failure = CharacterFile::Load(path, sheet, info); });
     Refresh();
     if (failure)
         ReportError(*failure);
@@ -204,6 +209,7 @@ void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
+    FitMessageBox(box);
     Exec(box);
 }
 

@@ -32,6 +32,12 @@ const QKeyCombination kRedoKeys[] = {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT 
 const QKeyCombination kZoomInKeys[] = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal};
 const QKeyCombination kZoomOutKeys[] = {Qt::CTRL | Qt::Key_Minus};
 const QKeyCombination kZoomResetKeys[] = {Qt::CTRL | Qt::Key_0};
+// The keys every desktop program has, each running its button's action.
+const std::pair<QKeyCombination, void (MainWindow::*)()> kActionKeys[] = {
+    {Qt::CTRL | Qt::Key_S, &MainWindow::SaveCharacter},
+    {Qt::CTRL | Qt::Key_O, &MainWindow::LoadCharacter},
+    {Qt::CTRL | Qt::Key_P, &MainWindow::PrintReport},
+};
 
 // The character file a drag carries: one local file named *.tmr, as the
 // open dialog shows them.
@@ -66,6 +72,9 @@ MainWindow::MainWindow()
     // one scrolls it.
     scroll_->setObjectName(QStringLiteral("scroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own in the focus order: it scrolls to the control
+    // that gets the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroll_->setWidget(view_);
     scroll_->viewport()->installEventFilter(this);
@@ -100,7 +109,10 @@ MainWindow::MainWindow()
         box->installEventFilter(this);
     // The first box in the focus order is Kondycja's level, where a stray
     // arrow key would spend trait points unseen: the name comes first.
-    view_->findChild<QLineEdit*>(QStringLiteral("Eimie"))->setFocus();
+    QLineEdit* name = view_->findChild<QLineEdit*>(QStringLiteral("Eimie"));
+    name->setFocus();
+    // Typing a name replaces "Anonim" rather than adding to it.
+    view_->SelectAtFirstFocus(name);
     Refresh();
 }
 
@@ -124,6 +136,8 @@ void MainWindow::ConnectKeys()
     keys(kZoomInKeys, [this] { ZoomIn(); });
     keys(kZoomOutKeys, [this] { ZoomOut(); });
     keys(kZoomResetKeys, [this] { SetZoom(kZoomSteps[0]); });
+    for (const auto& [combination, action] : kActionKeys)
+        connect(new QShortcut(combination, this), &QShortcut::activated, this, action);
 }
 
 int MainWindow::Zoom() const { return view_->Zoom(); }

@@ -73,6 +73,9 @@ public:
     // report, the open dialog proposing it next time. The program opens the
     // file it is started with and a file dropped on the window this way.
     void LoadFile(const QString& path);
+    // The file the program is started with: loaded as above, and where undo
+    // begins, so that Ctrl+Z cannot take the character away again.
+    void LoadStartFile(const QString& path);
 
     // The dialogs and the small windows, each made on first use (building
     // them would hold up the first paint) and kept, so that each
@@ -92,6 +95,9 @@ protected:
 
 private:
     void Refresh();
+    // Loads the file into the character, as a step (Apply) or as the
+    // character undo begins at (StartFrom).
+    void Load(const QString& path, void (CharacterEditor::*apply)(const CharacterEditor::Change&));
     void ConnectButtons();
     // Takes a drag that carries one character file, on the window or any of
     // its boxes, and loads the file when it is dropped; true when taken.

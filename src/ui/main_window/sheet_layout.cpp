@@ -95,6 +95,20 @@ SheetPlace Button(const char* name, const char16_t* text, QRect rect, QPixmap (*
     return p;
 }
 
+// A caption that names the controls for assistive technology (SheetPlace::names).
+SheetPlace Names(const char* controls, SheetPlace p)
+{
+    p.names = controls;
+    return p;
+}
+
+SheetPlace Heads(const char* controls, SheetPlace p)
+{
+    p.names = controls;
+    p.heading = true;
+    return p;
+}
+
 using S = Sheet;
 
 const SheetPlace kLayout[] = {
@@ -151,14 +165,14 @@ const SheetPlace kLayout[] = {
     Skill(&S::SAlchemia, L1, 240),
     Skill(&S::SAstrologia, L1, 256),
     Skill(&S::SCwaniactwo, L1, 272),
-    Caption("Label5", u"Czytanie", 12, 300),
-    Caption("Label6", u"i pisanie", 12, 313),
+    Heads("SCwsp SCelf SCkras", Caption("Label5", u"Czytanie", 12, 300)),
+    Heads("SCwsp SCelf SCkras", Caption("Label6", u"i pisanie", 12, 313)),
     Skill(&S::SCwsp, L1, 289),
     Skill(&S::SCelf, L1, 305),
     Skill(&S::SCkras, L1, 321),
     Skill(&S::SEkonomia, L1, 341),
     Skill(&S::SGeografia, L1, 357),
-    Caption("Label12", u"Języki", 12, 396),
+    Heads("SJwsp SJelf SJkras", Caption("Label12", u"Języki", 12, 396)),
     Skill(&S::SJwsp, L1, 379),
     Skill(&S::SJelf, L1, 395),
     Skill(&S::SJkras, L1, 411),
@@ -188,15 +202,15 @@ const SheetPlace kLayout[] = {
     Skill(&S::SZimna, L3, 399),
 
     // The Własne group right of Wola, the other four slot groups below.
-    Caption("Label59", u"Własne umiejętności", 446, 224),
+    Heads("SWlasna1 SWlasna2 SWlasna3 SWlasna4", Caption("Label59", u"Własne umiejętności", 446, 224)),
     Slot(&S::SWlasna1, 432, 98, 240),
     Slot(&S::SWlasna2, 432, 98, 261),
     Slot(&S::SWlasna3, 432, 98, 282),
     Slot(&S::SWlasna4, 432, 98, 303),
-    Caption("Label20", u"Wiedza o ...", 6, 448),
-    Caption("Label52", u"Rzemiosło", 109, 448),
-    Caption("Label53", u"Sztuka", 213, 448),
-    Caption("Label54", u"Występy", 317, 448),
+    Heads("SWiedza1 SWiedza2 SWiedza3 SWiedza4", Caption("Label20", u"Wiedza o ...", 6, 448)),
+    Heads("SRzemioslo1 SRzemioslo2 SRzemioslo3 SRzemioslo4", Caption("Label52", u"Rzemiosło", 109, 448)),
+    Heads("SSztuka1 SSztuka2 SSztuka3 SSztuka4", Caption("Label53", u"Sztuka", 213, 448)),
+    Heads("SWystepy1 SWystepy2 SWystepy3 SWystepy4", Caption("Label54", u"Występy", 317, 448)),
     Slot(&S::SWiedza1, 4, 65, 464),
     Slot(&S::SWiedza2, 4, 65, 485),
     Slot(&S::SWiedza3, 4, 65, 506),
@@ -216,28 +230,28 @@ const SheetPlace kLayout[] = {
     {SheetPlace::Kind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
 
     // Right panel: derived statistics.
-    Right("Label37", u"PM", 656, 15),
+    Names("EPM", Right("Label37", u"PM", 656, 15)),
     Box("EPM", &S::EPM, {659, 15, 25, kEditHeight}),
-    Right("Label38", u"PW", 656, 39),
+    Names("EPW", Right("Label38", u"PW", 656, 39)),
     Box("EPW", &S::EPW, {659, 39, 25, kEditHeight}),
-    Right("Label39", u"Żywotność", 656, 63),
+    Names("EZyw", Right("Label39", u"Żywotność", 656, 63)),
     Box("EZyw", &S::EZyw, {659, 63, 25, kEditHeight}),
-    Right("Label40", u"Udźwig", 656, 87),
+    Names("Eudzw", Right("Label40", u"Udźwig", 656, 87)),
     Box("Eudzw", &S::Eudzw, {659, 87, 25, kEditHeight}),
-    Right("Label41", u"Udźwig max", 656, 111),
+    Names("Eudzwm", Right("Label41", u"Udźwig max", 656, 111)),
     Box("Eudzwm", &S::Eudzwm, {659, 111, 25, kEditHeight}),
-    Right("Label42", u"Szyb. marszu", 656, 135),
+    Names("Eszm", Right("Label42", u"Szyb. marszu", 656, 135)),
     Box("Eszm", &S::Eszm, {659, 135, 25, kEditHeight}),
-    Caption("Label50", u"[km]", 687, 139),
-    Right("Label43", u"Szyb. w walce", 656, 159),
+    Names("Eszm", Caption("Label50", u"[km]", 687, 139)),
+    Names("Eszybw", Right("Label43", u"Szyb. w walce", 656, 159)),
     Box("Eszybw", &S::Eszybw, {659, 159, 25, kEditHeight}),
     // Right of this box stand the wound stages, so the unit goes below it.
-    Caption("Label51", u"[m]", 664, 181),
+    Names("Eszybw", Caption("Label51", u"[m]", 664, 181)),
     // Defences.
-    Caption("Label44", u"Obrona", 712, 14, true),
-    Caption("Label46", u"Magiczna", 713, 35),
-    Caption("Label47", u"Mod", 701, 52),
-    Caption("Label48", u"C/M/Z", 733, 52),
+    Heads("MMod MC MM MZ FMod FD FB FW", Caption("Label44", u"Obrona", 712, 14, true)),
+    Heads("MMod MC MM MZ", Caption("Label46", u"Magiczna", 713, 35)),
+    Names("MMod", Caption("Label47", u"Mod", 701, 52)),
+    Names("MC MM MZ", Caption("Label48", u"C/M/Z", 733, 52)),
     Box("MMod", &S::MMod, {701, 66, 18, kEditHeight}),
     Box("MC", &S::MC, {726, 66, 18, kEditHeight}),
     Box("MM", &S::MM, {745, 66, 18, kEditHeight}),
@@ -246,44 +260,49 @@ const SheetPlace kLayout[] = {
     Box("FD", &S::FD, {726, 90, 18, kEditHeight}),
     Box("FB", &S::FB, {745, 90, 18, kEditHeight}),
     Box("FW", &S::FW, {763, 90, 18, kEditHeight}),
-    Caption("Label57", u"Mod", 701, 112),
-    Caption("Label49", u"D/B/W", 733, 112),
-    Caption("Label45", u"Fizyczna", 716, 130),
+    Names("FMod", Caption("Label57", u"Mod", 701, 112)),
+    Names("FD FB FW", Caption("Label49", u"D/B/W", 733, 112)),
+    Heads("FMod FD FB FW", Caption("Label45", u"Fizyczna", 716, 130)),
     // Wound stages.
-    Caption("Label60", u"Stadia żyw.", 710, 150, true),
+    Heads("EUmierajacy EPokaleczony EPoobijany EZdrowy", Caption("Label60", u"Stadia żyw.", 710, 150, true)),
     Box("EUmierajacy", &S::EUmierajacy, {692, 165, 22, kEditHeight}),
     Box("EPokaleczony", &S::EPokaleczony, {715, 165, 22, kEditHeight}),
     Box("EPoobijany", &S::EPoobijany, {738, 165, 22, kEditHeight}),
     Box("EZdrowy", &S::EZdrowy, {761, 165, 22, kEditHeight}),
-    Caption("Label62", u"Zdr/Poob/Pok/Umier", 688, 189),
+    // The stages stand in the opposite order of their caption's parts.
+    Names("EZdrowy EPoobijany EPokaleczony EUmierajacy", Caption("Label62", u"Zdr/Poob/Pok/Umier", 688, 189)),
 
     // Budgets: trait points, then skill points and picks.
-    Caption("Label1", u"Punkty", 649, 225),
+    Names("SPunkty", Caption("Label1", u"Punkty", 649, 225)),
     [] {
         SheetPlace p{SheetPlace::Kind::Row, "SPunkty", nullptr, {649, 240, 24, kEditHeight}};
         p.box = "EPunkty";
         return p;
     }(),
-    Caption("Label2", u"Pozostało", 710, 223),
+    Names("EPozostalo", Caption("Label2", u"Pozostało", 710, 223)),
     Counter("EPozostalo", &S::EPozostalo, {710, 238, 33, kEditHeight}),
-    Caption("um", u"Umiejętnośći", 669, 302),
+    Heads("EIloscU EUmiejetnosci", Caption("um", u"Umiejętnośći", 669, 302)),
     // The heading sits right over the two boxes, so their captions stand
     // before them on the row.
-    Right("Label58", u"Ilość", 644, 318),
+    Names("EIloscU", Right("Label58", u"Ilość", 644, 318)),
     Counter("EIloscU", &S::EIloscU, {647, 318, 21, kEditHeight}),
-    Right("Label3", u"Punkty", 708, 318),
+    Names("EUmiejetnosci", Right("Label3", u"Punkty", 708, 318)),
     Counter("EUmiejetnosci", &S::EUmiejetnosci, {711, 318, 33, kEditHeight}),
     Flag("Lplus", &S::Lplus, 754, 320),
     Flag("LPunc", &S::LPunc, 763, 321),
 
     // Identity.
-    Right("Label55", u"Imię:", 631, 365),
+    Names("Eimie", Right("Label55", u"Imię:", 631, 365)),
     Edit("Eimie", &S::Eimie, {634, 365, 121, kEditHeight}),
-    Right("Label56", u"Rasa:", 631, 389),
+    Names("ERasa", Right("Label56", u"Rasa:", 631, 389)),
     Edit("ERasa", &S::ERasa, {634, 389, 121, kEditHeight}),
-    Right("Label61", u"Profesja:", 631, 413),
+    Names("EProfesja", Right("Label61", u"Profesja:", 631, 413)),
     Edit("EProfesja", &S::EProfesja, {634, 413, 121, kEditHeight}),
-    {SheetPlace::Kind::Check, "CProfesja", nullptr, {760, 416, 0, 0}},
+    [] {
+        SheetPlace p{SheetPlace::Kind::Check, "CProfesja", nullptr, {760, 416, 0, 0}};
+        p.tip = u"Postać ma profesję";
+        return p;
+    }(),
 
     // Buttons.
     Button("Binfo", u"Info", {600, 456, 57, 25}),
@@ -295,8 +314,8 @@ const SheetPlace kLayout[] = {
     // The PDF glyph takes the free space left of the printer, as far from
     // it as the floppy disk stands right of it.
     Button("GPdf", nullptr, {681, 519, 25, 25}, &PdfGlyph, u"Zapisz kartę postaci jako PDF"),
-    Button("GDrukuj", nullptr, {716, 519, 25, 25}, &PrinterGlyph),
-    Button("Gzapisz", nullptr, {751, 519, 25, 25}, &FloppyGlyph),
+    Button("GDrukuj", nullptr, {716, 519, 25, 25}, &PrinterGlyph, u"Drukuj raport postaci"),
+    Button("Gzapisz", nullptr, {751, 519, 25, 25}, &FloppyGlyph, u"Dopisz raport postaci do pliku tekstowego"),
 };
 
 

@@ -44,7 +44,14 @@ struct SheetPlace {
     CounterBox Sheet::*counter = nullptr; // Counter
     Label Sheet::*flag = nullptr;         // Flag
     QPixmap (*glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
-    const char16_t* tip = nullptr;           // Button: its tooltip, if any
+    const char16_t* tip = nullptr;           // Button, Check: its tooltip, if any
+    // Caption, Right: the controls this caption names for assistive technology,
+    // space-separated (a row's or a slot's spinner stands for the row). A
+    // heading names a group: its text goes before each control's own caption,
+    // or, for a slot, before the slot's number in the list. A caption of parts
+    // between slashes ("C/M/Z") gives each control its part.
+    const char* names = nullptr;
+    bool heading = false;
 
     // Row, Slot: where the value box and the spinner stand.
     QRect BoxRect() const;

@@ -1,12 +1,39 @@
 #include "sheet_page.h"
 
 #include "main_window/sheet_view.h"
+#include "main_window/updown.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace zelmor {
+
+namespace {
+
+// A box the user cannot type into now (the profession, unticked) printed
+// as plainly as the others: its colours as when enabled, while it is drawn.
+class PlainWhileDrawn {
+public:
+    explicit PlainWhileDrawn(QWidget& box) : box_(box), palette_(box.palette())
+    {
+        QPalette plain = palette_;
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+            plain.setColor(QPalette::Disabled, role, plain.color(QPalette::Active, role));
+        box_.setPalette(plain);
+    }
+    ~PlainWhileDrawn() { box_.setPalette(palette_); }
+    PlainWhileDrawn(const PlainWhileDrawn&) = delete;
+    PlainWhileDrawn& operator=(const PlainWhileDrawn&) = delete;
+
+private:
+    QWidget& box_;
+    const QPalette palette_;
+};
+
+} // namespace
 
 void PaintSheetPage(SheetView& view, QPainter& painter, const QRectF& area)
 {
@@ -15,12 +42,16 @@ void PaintSheetPage(SheetView& view, QPainter& painter, const QRectF& area)
     painter.save();
     painter.translate(area.center() - QPointF(size.width(), size.height()) * scale / 2);
     painter.scale(scale, scale);
-    // The view's own painting (background and dividers), then each control
-    // but the buttons, which have no place on paper.
-    view.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // The view's own painting (captions and dividers) on the white paper,
+    // without the window's grey face; then each control but the push buttons
+    // and the spinners' arrows, which have no use on paper.
+    view.render(&painter, QPoint(), QRegion(), {});
     for (QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisibleTo(&view) || qobject_cast<QPushButton*>(child))
+        if (!child->isVisibleTo(&view) || qobject_cast<QPushButton*>(child) || qobject_cast<UpDown*>(child))
             continue;
+        std::optional<PlainWhileDrawn> plain;
+        if (!child->isEnabled() && qobject_cast<QLineEdit*>(child))
+            plain.emplace(*child);
         child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
     }
     painter.restore();

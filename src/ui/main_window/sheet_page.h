@@ -12,9 +12,11 @@ namespace zelmor {
 
 class SheetView;
 
-// Draws the sheet as the view shows it, without its push buttons, scaled to
-// fit the area and centred in it: every control paints itself onto the
-// painter's device, so a PDF gets lines, boxes and real text.
+// Draws the sheet for paper, scaled to fit the area and centred in it: on
+// white, with the boxes and their values, the captions, the lines and the
+// emblem, without push buttons or the spinners' arrows, a locked box as
+// plain as the rest. Every control paints itself onto the painter's device,
+// so a PDF gets lines, boxes and real text; the window is left as it is.
 void PaintSheetPage(SheetView& view, QPainter& painter, const QRectF& area);
 
 // The sheet page of characters that no window shows (the command line's

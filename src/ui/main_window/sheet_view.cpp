@@ -2,6 +2,8 @@
 
 #include "common/cp1250_input.h"
 #include "common/look.h"
+#include "main_window/accessibility.h"
+#include "main_window/control_names.h"
 #include "main_window/glyphs.h"
 #include "main_window/shared_look.h"
 #include "main_window/updown.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,12 +68,37 @@ BoxStyle& TheBoxStyle()
     return *style;
 }
 
+// A text set by code leaves a line edit's cursor at its end, and the box
+// scrolled to show the end: a box the user is not typing in shows the start.
+void ShowStart(QLineEdit& box)
+{
+    if (!box.hasFocus())
+        box.setCursorPosition(0);
+}
+
+// The whole text as the box's tooltip while the box is too narrow for it.
+void TipWhenCut(QLineEdit& box)
+{
+    bool fits = box.text().isEmpty();
+    if (!fits) {
+        // The text's room as the line edit paints it, with its two pixels a side.
+        QStyleOptionFrame panel;
+        panel.initFrom(&box);
+        panel.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box) : 0;
+        const QRect room =
+            box.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &box).marginsRemoved(box.textMargins());
+        fits = box.fontMetrics().horizontalAdvance(box.text()) <= room.width() - 4;
+    }
+    box.setToolTip(fits ? QString() : box.text());
+}
+
 } // namespace
 
 SheetView::SheetView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet"));
     setFont(SheetFont());
+    InstallAccessibility();
     Build();
     Lay();
 }
@@ -161,7 +189,7 @@ UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
     connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
     connect(updown, &UpDown::pressStarted, this, [this, member] { emit pressed(member); });
     connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
-    spinners_.push_back({member, box});
+    spinners_.push_back({member, updown, box});
     return updown;
 }
 
@@ -172,9 +200,11 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
     box->setStyle(&TheBoxStyle());
     box->setValidator(new Cp1250Validator(box));
     box->installEventFilter(this);
+    box->setAccessibleName(ControlName(box->objectName()));
     texts_.push_back({member, box});
     connect(box, &QLineEdit::textEdited, this,
             [this, member](const QString& text) { emit textEdited(member, text); });
+    connect(box, &QLineEdit::textChanged, this, [box] { TipWhenCut(*box); });
     return box;
 }
 
@@ -188,7 +218,6 @@ void SheetView::Build()
         switch (p.kind) {
         case Kind::Row:
             made.control = AddSpinner(p.name, p.box);
-            static_cast<UpDown*>(made.control)->buddy()->setCaption(p.text, p.text2);
             AddCaptions(p);
             break;
         case Kind::Slot: {
@@ -227,6 +256,8 @@ void SheetView::Build()
         case Kind::Check:
             CProfesja_ = new QCheckBox(this);
             CProfesja_->setObjectName(Name(p.name));
+            CProfesja_->setToolTip(Text(p.tip));
+            CProfesja_->setAccessibleName(ControlName(CProfesja_->objectName()));
             CProfesja_->installEventFilter(this);
             connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
             made.control = CProfesja_;
@@ -237,6 +268,9 @@ void SheetView::Build()
             button->setObjectName(Name(p.name));
             if (p.tip)
                 button->setToolTip(Text(p.tip));
+            // A glyph says what it does in its tooltip, which names it too.
+            if (!p.text)
+                button->setAccessibleName(ControlName(button->objectName()));
             made.control = button;
             break;
         }
@@ -317,12 +351,22 @@ void SheetView::Lay()
     }
     for (const LabelControl& c : labels_)
         PlaceFlag(c);
+    for (const TextControl& c : texts_)
+        TipWhenCut(*c.box);
     resize(ScaledRect({{0, 0}, kSheetSize}, scale).size());
 }
 
 void SheetView::PlaceFlag(const LabelControl& c)
 {
     c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text(), false)}, Scale()));
+}
+
+const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) const
+{
+    for (const SpinnerControl& c : spinners_)
+        if (widget == c.arrows || widget == c.box)
+            return &c;
+    return nullptr;
 }
 
 QAbstractButton* SheetView::Button(const char* name) const
@@ -336,18 +380,25 @@ QAbstractButton* SheetView::Button(const char* name) const
 void SheetView::Show(const Sheet& sheet)
 {
     const auto show = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
+        if (box->text() != text) {
             box->setText(text);
+            ShowStart(*box);
+        }
     };
-    for (const SpinnerControl& c : spinners_)
-        c.box->setText(QString::number((sheet.*c.member).Position));
+    for (SpinnerControl& c : spinners_) {
+        c.shown = sheet.*c.member;
+        c.box->setText(QString::number(c.shown.Position));
+    }
     for (const TextControl& c : texts_)
         show(c.box, QString::fromStdString(sheet.*c.member));
     for (const DerivedControl& c : derived_)
         c.box->setText(QString::fromStdString(sheet.*c.member));
+    bool spent = false;
     for (const CounterControl& c : counters_) {
         const CounterBox& counter = sheet.*c.member;
-        c.box->setText(QString::fromStdString(counter.Text));
+        const QString text = QString::fromStdString(counter.Text);
+        spent |= c.box->text() != text;
+        c.box->setText(text);
         QPalette pal = c.box->palette();
         pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
         c.box->setPalette(pal);
@@ -363,15 +414,29 @@ void SheetView::Show(const Sheet& sheet)
     }
     CProfesja_->setChecked(sheet.CProfesja);
     EProfesja_->setEnabled(sheet.EProfesjaEnabled);
+    // A screen reader hears what a step spent along with the new level.
+    if (spent)
+        AnnounceBudget(*this);
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == CProfesja_)
+        const auto text = std::ranges::find(texts_, watched, &TextControl::box);
+        if (watched == CProfesja_) {
             emit professionClicked(CProfesja_->isChecked());
-        else if (std::ranges::find(texts_, watched, &TextControl::box) != texts_.end())
+        } else if (text != texts_.end()) {
             emit typingEnded();
+            // Left for another control, the box shows its start again; left
+            // for another window or a menu, it stays as the user left it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                text->box->setCursorPosition(0);
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched == selectAtFocus_) {
+        selectAtFocus_->selectAll();
+        selectAtFocus_ = nullptr;
     }
     return QWidget::eventFilter(watched, event);
 }

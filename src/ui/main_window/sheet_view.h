@@ -55,6 +55,21 @@ public:
     };
     std::vector<DrawnCaption> Captions() const;
 
+    // A spinner as the view shows it: its arrows, its value box, and its
+    // level with the range as last shown.
+    struct SpinnerControl {
+        SpinnerMember member;
+        UpDown* arrows;
+        ValueBox* box;
+        Spinner shown = {};
+    };
+    // The spinner whose arrows or value box the widget is, or null.
+    const SpinnerControl* SpinnerOf(const QWidget* widget) const;
+
+    // The box whose text is selected when it first gets the focus, so that
+    // typing replaces it.
+    void SelectAtFirstFocus(QLineEdit* box) { selectAtFocus_ = box; }
+
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
@@ -90,10 +105,6 @@ private:
         bool bold;
         QRect band;
         Qt::Alignment align;
-    };
-    struct SpinnerControl {
-        SpinnerMember member;
-        ValueBox* box;
     };
     struct TextControl { // a box the user types into
         TextMember member;
@@ -146,6 +157,7 @@ private:
         int lineHeight100 = 0;
     };
     CaptionFont captionFonts_[2];
+    QLineEdit* selectAtFocus_ = nullptr;
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;
 };

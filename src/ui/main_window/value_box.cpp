@@ -1,9 +1,8 @@
 #include "value_box.h"
 
+#include "main_window/accessibility.h"
 #include "main_window/shared_look.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,46 +13,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <utility>
+
 namespace zelmor {
-
-namespace {
-
-// What assistive technology learns of a value box: a read-only text, named
-// by its caption, whose value is the text shown.
-class ValueBoxAccessible : public QAccessibleWidget {
-public:
-    explicit ValueBoxAccessible(ValueBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* box = static_cast<const ValueBox*>(widget());
-        if (t == QAccessible::Value)
-            return box->text();
-        if (t == QAccessible::Name && box->accessibleName().isEmpty())
-            return box->caption();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* MakeAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView(ValueBox::staticMetaObject.className()) && object->isWidgetType())
-        return new ValueBoxAccessible(static_cast<ValueBox*>(object));
-    return nullptr;
-}
-
-} // namespace
 
 ValueBox::ValueBox(QWidget* parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&MakeAccessible), true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
@@ -62,27 +27,9 @@ void ValueBox::setText(const QString& text)
 {
     if (text == text_)
         return;
-    text_ = text;
+    const QString old = std::exchange(text_, text);
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, text_);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
-
-void ValueBox::setCaption(const char16_t* line, const char16_t* secondLine)
-{
-    caption_[0] = line;
-    caption_[1] = secondLine;
-}
-
-QString ValueBox::caption() const
-{
-    QString caption;
-    for (const char16_t* line : caption_)
-        if (line)
-            caption += (caption.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf16(line);
-    return caption;
+    AnnounceValue(*this, old);
 }
 
 void ValueBox::paintEvent(QPaintEvent*)

@@ -7,9 +7,10 @@ namespace zelmor {
 // A read-only box of the sheet: a spinner's level, a counter or a derived
 // value, drawn on the panel of a read-only edit box. It takes the focus
 // (where a spinner's arrow keys step its level) and gives its text to the
-// copy keys and to its context menu's "copy"; nothing can be typed into it. The sheet has 116 of them, so each
-// is a light widget rather than a line edit, which costs several times as
-// much to make and show.
+// copy keys and to its context menu's "copy"; nothing can be typed into it.
+// Assistive technology reads it through the interfaces of accessibility.h.
+// The sheet has 116 of them, so each is a light widget rather than a line
+// edit, which costs several times as much to make and show.
 class ValueBox : public QWidget {
     Q_OBJECT
 public:
@@ -18,11 +19,6 @@ public:
     QString text() const { return text_; }
     void setText(const QString& text);
     void setAlignment(Qt::Alignment alignment) { alignment_ = alignment; }
-
-    // The caption the sheet draws beside the box, which assistive technology
-    // reads as its name; it is a text of the layout, kept for the program's run.
-    void setCaption(const char16_t* line, const char16_t* secondLine = nullptr);
-    QString caption() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,7 +30,6 @@ private:
 
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
-    const char16_t* caption_[2] = {};
 };
 
 } // namespace zelmor

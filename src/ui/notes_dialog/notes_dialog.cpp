@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 
 namespace zelmor {
@@ -33,6 +34,10 @@ NotesDialog::NotesDialog(QWidget* parent)
     // memo has no horizontal bar.
     MInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KeepCp1250(*MInfo_);
+    // Ctrl+Y redoes here as in the main window; where it is the desktop's
+    // own redo key the memo takes it first, and Ctrl+Shift+Z redoes too.
+    auto* redo = new QShortcut(Qt::CTRL | Qt::Key_Y, MInfo_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(redo, &QShortcut::activated, MInfo_, &QPlainTextEdit::redo);
 
     CDolacz_->setObjectName(QStringLiteral("CDolacz"));
     CDolacz_->setGeometry(32, 195, 185, 17);

@@ -1,0 +1,13 @@
+#pragma once
+
+class QMessageBox;
+
+namespace zelmor {
+
+// Gives a message box the program's icon, which a box shown before the
+// program's icon is set for the whole application would lack, and room for
+// its whole title: the window manager elides a title wider than the box,
+// and Qt sizes a box by its text.
+void FitMessageBox(QMessageBox& box);
+
+} // namespace zelmor

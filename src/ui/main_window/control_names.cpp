@@ -1,0 +1,111 @@
+#include "control_names.h"
+
+#include "main_window/sheet_layout.h"
+
+#include <QStringList>
+
+#include <string_view>
+
+namespace zelmor {
+
+namespace {
+
+using Kind = SheetPlace::Kind;
+
+// Which of its row's controls a name stands for.
+enum class Part : uint8_t { Own, ValueBox, SlotName };
+
+struct Found {
+    const SheetPlace* row = nullptr;
+    Part part = Part::Own;
+};
+
+bool Is(const char* name, std::string_view wanted) { return name && wanted == name; }
+
+Found FindControl(std::string_view name)
+{
+    for (const SheetPlace& p : SheetLayout()) {
+        if (p.kind == Kind::Caption || p.kind == Kind::Right)
+            continue;
+        if (Is(p.name, name))
+            return {&p, Part::Own};
+        if (Is(p.box, name))
+            return {&p, Part::ValueBox};
+        if (p.kind == Kind::Slot && Is(p.label, name))
+            return {&p, Part::SlotName};
+    }
+    return {};
+}
+
+// Where a control stands in a caption's space-separated names, and how many
+// names there are; -1 when it is not among them.
+struct Listed {
+    int at = -1;
+    int count = 0;
+};
+
+Listed Find(std::string_view names, std::string_view control)
+{
+    Listed listed;
+    while (!names.empty()) {
+        const size_t end = std::min(names.find(' '), names.size());
+        if (names.substr(0, end) == control)
+            listed.at = listed.count;
+        ++listed.count;
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return listed;
+}
+
+QString CaptionText(const SheetPlace& caption, Listed listed)
+{
+    QString text = QString::fromUtf16(caption.text);
+    if (!caption.heading && listed.count > 1) {
+        const QStringList parts = text.split(u'/');
+        if (parts.size() == listed.count)
+            text = parts[listed.at];
+    }
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString ControlName(QStringView objectName)
+{
+    const QByteArray latin = objectName.toLatin1();
+    const std::string_view name(latin.constData(), static_cast<size_t>(latin.size()));
+    const Found found = FindControl(name);
+    if (!found.row)
+        return {};
+    const SheetPlace& row = *found.row;
+
+    QStringList headings, own;
+    for (const char16_t* line : {row.kind == Kind::Row ? row.text : nullptr, row.text2})
+        if (line)
+            own << QString::fromUtf16(line);
+    int number = 0;
+    for (const SheetPlace& caption : SheetLayout()) {
+        if (!caption.names)
+            continue;
+        const Listed listed = Find(caption.names, row.name);
+        if (listed.at < 0)
+            continue;
+        (caption.heading ? headings : own) << CaptionText(caption, listed);
+        if (caption.heading)
+            number = listed.at + 1;
+    }
+
+    const QString heading = headings.join(u' ');
+    if (row.kind == Kind::Slot) {
+        const QString slot = heading + u' ' + QString::number(number);
+        return found.part == Part::SlotName ? slot : slot + QStringLiteral(", poziom");
+    }
+    QString control = own.join(u' ');
+    if (control.isEmpty())
+        control = QString::fromUtf16(row.text ? row.text : row.tip);
+    return heading.isEmpty() ? control : heading + QStringLiteral(", ") + control;
+}
+
+} // namespace zelmor

@@ -1,0 +1,133 @@
+// The keyboard as a desktop user expects it: Ctrl+S, Ctrl+O and Ctrl+P run
+// their buttons' actions, the name is selected when the window first gets the
+// focus, the glyph buttons say what they do, and Ctrl+Y redoes in the notes.
+#include "support.h"
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zelmor::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The main window shown and active with the focus where a user's would be;
+// every dialog and box it runs recorded by name (and a box by its text) and
+// cancelled.
+class Keyboard : public ProgramTest {
+protected:
+    Keyboard()
+    {
+        Answer = [this](QDialog& dialog) {
+            const auto* box = qobject_cast<QMessageBox*>(&dialog);
+            Runs.push_back(dialog.objectName() + (box ? u": "_s + box->text() : QString()));
+            return static_cast<int>(QDialog::Rejected);
+        };
+        w.mainWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
+    }
+
+    void Keys(QKeyCombination keys) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, keys.key(), keys.keyboardModifiers());
+    }
+
+    std::vector<QString> Runs;
+};
+
+TEST_F(Keyboard, TheNameIsSelectedWhenTheWindowFirstGetsTheFocus)
+{
+    auto* name = Find<QLineEdit>("Eimie");
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), u"Anonim");
+    Type(name, u"Zbyszko"_s);
+    EXPECT_EQ(name->text(), u"Zbyszko");
+    EXPECT_EQ(w.mainWindow->sheet().Eimie, "Zbyszko");
+}
+
+struct ShortcutCase {
+    QKeyCombination keys;
+    const char* button;
+    const char* focus; // the control that has the focus when the keys come
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.button << " from " << c.focus; }
+
+class Shortcut : public Keyboard, public ::testing::WithParamInterface<ShortcutCase> {};
+
+// The keys run what the button runs: the same dialogs and the same errors
+// (here no printer is set up, so Ctrl+P ends in the button's error).
+TEST_P(Shortcut, RunsItsButtonsAction)
+{
+    const ShortcutCase& c = GetParam();
+    ClickButton(c.button);
+    const std::vector<QString> byButton = std::exchange(Runs, {});
+    ASSERT_FALSE(byButton.empty());
+
+    Find(c.focus)->setFocus();
+    Keys(c.keys);
+    EXPECT_EQ(Runs, byButton);
+    EXPECT_EQ(w.mainWindow->sheet(), Sheet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Shortcut,
+    ::testing::Values(ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "Eimie"},
+                      ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "Eimie"},
+                      ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "Eimie"},
+                      ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "TKondycja"},
+                      ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "EPW"},
+                      ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "EWiedza1"}),
+    [](const auto& info) { return std::string(info.param.button) + "From" + info.param.focus; });
+
+TEST_F(Keyboard, TheShortcutsFirstSaveAndLoadTheDialogsOfTheButtons)
+{
+    Keys(Qt::CTRL | Qt::Key_S);
+    Keys(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(Runs, (std::vector<QString>{u"DSave"_s, u"DLoad"_s}));
+}
+
+TEST_F(Keyboard, EveryGlyphButtonSaysWhatItDoes)
+{
+    const std::pair<const char*, const char16_t*> tips[] = {
+        {"GPdf", u"Zapisz kartę postaci jako PDF"},
+        {"GDrukuj", u"Drukuj raport postaci"},
+        {"Gzapisz", u"Dopisz raport postaci do pliku tekstowego"},
+    };
+    for (const auto& [button, tip] : tips) {
+        EXPECT_TRUE(Find<QPushButton>(button)->text().isEmpty()) << button;
+        EXPECT_EQ(Find<QPushButton>(button)->toolTip(), QString::fromUtf16(tip)) << button;
+    }
+}
+
+// In the notes window Ctrl+Y redoes what Ctrl+Z undid, as in the main window,
+// and Ctrl+Shift+Z still does. Qt's offscreen platform has the Windows key
+// bindings, where Ctrl+Y is the memo's own redo; tests/app/accessibility.sh
+// presses the keys on an X display, whose bindings lack it.
+TEST_F(Keyboard, CtrlYRedoesInTheNotesWindow)
+{
+    Answer = [](QDialog& dialog) {
+        auto& notes = *qobject_cast<NotesDialog*>(&dialog);
+        notes.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&notes));
+        QPlainTextEdit* memo = notes.MInfo();
+        memo->setFocus();
+        Type(memo, u"Zbyszko z Bogdańca"_s);
+        for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+            QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(memo->toPlainText(), u"");
+            QTest::keyClick(memo, redo.key(), redo.keyboardModifiers());
+            EXPECT_EQ(memo->toPlainText(), u"Zbyszko z Bogdańca");
+        }
+        notes.hide();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ClickButton("Binfo");
+    EXPECT_EQ(w.mainWindow->info().MInfo.Text(), "Zbyszko z Bogdańca\n");
+}
+
+} // namespace
+} // namespace zelmor::test
