@@ -8,10 +8,24 @@
 
 namespace zelmor {
 
-// A name the file dialogs can propose that stays in the folder they show:
-// "/", "\" and the control characters U+0000-U+001F and U+007F become "_",
-// so that a name such as "../../x" or one holding U+0000 (both may come from
-// a loaded file) cannot reach another folder or cut the path short.
+// A name the file dialogs can propose that stays in the folder they show and
+// is a valid file name on Linux and Windows alike, as a character file moves
+// between them:
+// - "/", "\", ":", "*", "?", the double quote, "<", ">", "|", the control
+//   characters U+0000-U+001F and U+007F and a lone half of a surrogate pair
+//   become "_", so that a name such as "../../x" or one holding U+0000 (both
+//   may come from a loaded file) cannot reach another folder or cut the path
+//   short;
+// - trailing dots and blanks go, as Windows would drop them; nothing left
+//   gives "_";
+// - a name over 254 bytes of UTF-8 loses the end of what stands before its
+//   extension (when that is at most 16 characters, the dot counted), so that
+//   even with the mark below it stays within Linux's 255 (Windows counts 255
+//   UTF-16 units, which are never more);
+// - a name whose part before the first dot is a Windows device (CON, PRN, AUX,
+//   NUL, COM0-COM9, LPT0-LPT9, also with the superscripts ¹²³, CONIN$,
+//   CONOUT$; any letter case, blanks before the dot aside) gets "_" after it:
+//   "con.tmr" becomes "con_.tmr".
 QString SafeFileName(QString name);
 
 // The name, "-", the race and the extension (without its dot), made safe: what

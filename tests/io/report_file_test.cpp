@@ -42,8 +42,9 @@ TEST(ReportFile, ProposesNameDashRaceSafely)
     EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Anonim-Czysta postać.txt"));
     sheet.Eimie = "Zbój/Łotr?";
     sheet.ERasa = "Pół:elf*";
-    // A slash would lead out of the folder the dialog shows.
-    EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Zbój_Łotr?-Pół:elf*.txt"));
+    // A slash would lead out of the folder the dialog shows; "?", ":" and "*"
+    // make no name on Windows.
+    EXPECT_EQ(ReportProposedName(sheet), QStringLiteral(u"Zbój_Łotr_-Pół_elf_.txt"));
 }
 
 TEST(ReportFile, ConfirmationText)

@@ -1,10 +1,15 @@
 // Draws the program's icon files from the same code that draws the windows'
-// icon: a scalable SVG and a PNG for each size, laid out as hicolor wants.
+// icon: for Linux desktops a scalable SVG and a PNG for each size, laid out as
+// hicolor wants; for Windows zelmor.ico, which the program's resource and its
+// installer carry.
 //
 //   zelmor_make_icons OUTPUT-FOLDER ICON-NAME
+#include "ico_file.h"
 #include "program_icon.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSvgGenerator>
@@ -28,14 +33,35 @@ bool WriteSvg(const QString& path)
     return p.end();
 }
 
-bool WritePng(const QString& path, int side)
+// The sizes in zelmor.ico, from dist/icons/CMakeLists.txt.
+constexpr int kWindowsIconSizes[] = {ZELMOR_WINDOWS_ICON_SIZES};
+
+QImage Drawn(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     zelmor::PaintProgramIcon(p, image.rect());
     p.end();
-    return image.save(path, "PNG");
+    return image;
+}
+
+QByteArray Png(int side)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return Drawn(side).save(&buffer, "PNG") ? png : QByteArray();
+}
+
+bool WriteIco(const QString& path)
+{
+    QList<IcoImage> images;
+    for (const int side : kWindowsIconSizes)
+        images.append({QSize(side, side), Png(side)});
+    const QByteArray ico = IcoFile(images);
+    QFile file(path);
+    return !ico.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() && file.flush();
 }
 
 } // namespace
@@ -57,8 +83,8 @@ int main(int argc, char* argv[])
         return 1;
     for (const int side : zelmor::kIconSizes) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
-        if (!out.mkpath(folder) || !WritePng(out.filePath(folder + u'/' + name + QStringLiteral(".png")), side))
+        if (!out.mkpath(folder) || !Drawn(side).save(out.filePath(folder + u'/' + name + QStringLiteral(".png")), "PNG"))
             return 1;
     }
-    return 0;
+    return WriteIco(out.filePath(QStringLiteral("zelmor.ico"))) ? 0 : 1;
 }
