@@ -8,6 +8,7 @@
 namespace zelmor {
 
 const FileDialogSpec kSaveDialog{"DSave", QFileDialog::AcceptSave, "tmr", u"Pliki programu (*.tmr)", "*.TMR"};
+// "PLiki", kept as the program has always written it.
 const FileDialogSpec kLoadDialog{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
 const FileDialogSpec kReportFileDialog{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
 const FileDialogSpec kPdfDialog{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)", "*.PDF",
