@@ -43,6 +43,7 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "To konto nie ma uprawnień, by zainstalować $(^Name) dla wszystkich użytkowników tego komputera."
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh

@@ -160,6 +160,27 @@ TEST_F(Accessibility, ASpinnerIsDescribedByItsBudget)
     EXPECT_EQ(Of("SPlywanie")->text(QAccessible::Description), Of("TPlywanie")->text(QAccessible::Description));
 }
 
+// While a modal window keeps the main window waiting, no mouse can click its
+// arrows, and assistive technology cannot step them either.
+TEST_F(Accessibility, NoStepWhileAModalWindowWaits)
+{
+    Answer = [this](QDialog& dialog) {
+        dialog.setModal(true);
+        dialog.show();
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        QAccessibleInterface* level = Of("TKondycja");
+        level->valueInterface()->setCurrentValue(3);
+        level->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        EXPECT_EQ(w.mainWindow->sheet(), Sheet());
+        dialog.hide();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    ClickButton("Boprog");
+    EXPECT_EQ(Shown, std::vector<QString>{u"Foprog"_s});
+    Of("TKondycja")->valueInterface()->setCurrentValue(3);
+    EXPECT_EQ(Text("TKondycja"), u"3");
+}
+
 struct SpinCase {
     const char* name;
     const char* spinner;

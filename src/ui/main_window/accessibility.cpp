@@ -160,14 +160,17 @@ public:
 
 private:
     // A press on the arrow towards target held until the level gets there
-    // or stops moving, then released, as the arrows report a mouse's.
+    // or stops moving, then released, as the arrows report a mouse's. None
+    // where a mouse could not press: while a modal window keeps the window
+    // waiting.
     void Press(int target) const
     {
+        UpDown& arrows = *spinner_.arrows;
+        const QWidget* modal = QApplication::activeModalWidget();
         const int from = spinner_.shown.Position;
-        if (target == from)
+        if (target == from || !arrows.isEnabled() || (modal && modal != arrows.window()))
             return;
         const Direction direction = target > from ? Direction::Up : Direction::Down;
-        UpDown& arrows = *spinner_.arrows;
         emit arrows.pressStarted();
         for (;;) {
             const int before = spinner_.shown.Position;
