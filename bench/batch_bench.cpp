@@ -8,6 +8,7 @@
 // others' builds varies by a third. Counters give the whole run, the start
 // and the cost per file, and the program's wall-clock time per file.
 #include "played.h"
+#include "program_run.h"
 #include "ratio_reporter.h"
 
 #include "character_file.h"
@@ -22,12 +23,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -65,32 +60,12 @@ double Seconds(clockid_t clock)
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
-
-struct Times {
-    double cpu = -1; // user and system; negative when the run failed
-    double wall = 0;
-};
-
-// One run of the program, its output thrown away.
-Times RunProgram(const std::vector<std::string>& files)
+// One run of zelmor --raport over the files, its output thrown away.
+zelmor::bench::ProgramRun RunRaport(const std::vector<std::string>& files)
 {
-    std::vector<char*> argv{const_cast<char*>(ZELMOR_PROGRAM), const_cast<char*>("--raport")};
-    for (const std::string& file : files)
-        argv.push_back(const_cast<char*>(file.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const double started = Seconds(CLOCK_MONOTONIC);
-    const int spawned = posix_spawn(&pid, ZELMOR_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {};
-    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), Seconds(CLOCK_MONOTONIC) - started};
+    std::vector<std::string> arguments{"--raport"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    return zelmor::bench::RunProgram(ZELMOR_PROGRAM, arguments);
 }
 
 void BM_RaportProgram(benchmark::State& state)
@@ -99,9 +74,9 @@ void BM_RaportProgram(benchmark::State& state)
     const std::vector<std::string> one{files.front()};
     double whole = 0, start = 0, wall = 0;
     for (auto _ : state) {
-        const Times all = RunProgram(files);
-        const Times single = RunProgram(one);
-        if (all.cpu < 0 || single.cpu < 0) {
+        const zelmor::bench::ProgramRun all = RunRaport(files);
+        const zelmor::bench::ProgramRun single = RunRaport(one);
+        if (!all.ok || !single.ok) {
             state.SkipWithError("the program failed");
             break;
         }
@@ -150,6 +125,6 @@ BENCHMARK(BM_LoadAndReportInProcess)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     Files();
-    RunProgram(Files()); // a warm disk and page cache for both
+    RunRaport(Files()); // a warm disk and page cache for both
     return zelmor::bench::RunWithRatios(argc, argv, {{"BM_RaportProgram", "BM_LoadAndReportInProcess", 1.5}});
 }

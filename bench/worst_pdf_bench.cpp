@@ -7,6 +7,7 @@
 // wall clock a machine busy with other work took. Then eight of them in one run, the three kinds in turn, and
 // eight of the one that makes the most report lines. Goals: each PDF within
 // 10 s and 300 MB in Release, eight in one run within 300 MB.
+#include "program_run.h"
 #include "ratio_reporter.h"
 
 #include "character_file.h"
@@ -16,17 +17,10 @@
 #include <QString>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -82,13 +76,6 @@ const std::vector<std::string>& Files()
     return files;
 }
 
-double Seconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 struct Run {
     double wall = -1; // negative when the run failed
     double cpu = 0;   // user and system
@@ -111,25 +98,12 @@ int Pages(const QByteArray& pdf)
 Run RunPdf(const std::vector<std::string>& files)
 {
     const std::string output = (kFolder / "worst.pdf").string();
-    std::vector<char*> argv{const_cast<char*>(ZELMOR_PROGRAM), const_cast<char*>("--pdf"),
-                            const_cast<char*>(output.c_str())};
-    for (const std::string& file : files)
-        argv.push_back(const_cast<char*>(file.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const double started = Seconds(CLOCK_MONOTONIC);
-    const int spawned = posix_spawn(&pid, ZELMOR_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::vector<std::string> arguments{"--pdf", output};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const zelmor::bench::ProgramRun program = zelmor::bench::RunProgram(ZELMOR_PROGRAM, arguments);
+    if (!program.ok)
         return {};
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-    Run run{Seconds(CLOCK_MONOTONIC) - started, seconds(usage.ru_utime) + seconds(usage.ru_stime),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
+    Run run{program.wall, program.cpu, program.peakMB};
     QFile pdf(QString::fromStdString(output));
     if (!pdf.open(QIODevice::ReadOnly))
         return {};
