@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# only those that are missing; runs apt-get update once when something is.
+# Installs the Debian packages the build, the tests and the program need, and
+# any further packages named as arguments, only those that are missing; runs
+# apt-get update once when something is.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db
+    "$@"
 )
 
 missing=()
