@@ -11,8 +11,10 @@ namespace {
 size_t SheetBytes(const Sheet& sheet)
 {
     size_t bytes = sizeof(Sheet);
-    for (std::string Sheet::*text : Sheet::Texts())
-        bytes += (sheet.*text).size();
+    for (const Sheet::TextInfo& text : Sheet::Texts())
+        bytes += (sheet.*text.Member).size();
+    for (const Sheet::SlotInfo& slot : Sheet::Slots())
+        bytes += (sheet.*slot.Name).size();
     return bytes;
 }
 

@@ -51,15 +51,16 @@ constexpr auto kSlots = [] {
     return slots;
 }();
 
-const std::array<std::string S::*, 42> kTexts{
-    &S::EWiedza1,    &S::EWiedza2,    &S::EWiedza3,    &S::EWiedza4,    &S::ERzemioslo1, &S::ERzemioslo2,
-    &S::ERzemioslo3, &S::ERzemioslo4, &S::ESztuka1,    &S::ESztuka2,    &S::ESztuka3,    &S::ESztuka4,
-    &S::EWystepy1,   &S::EWystepy2,   &S::EWystepy3,   &S::EWystepy4,   &S::EWlasna1,    &S::EWlasna2,
-    &S::EWlasna3,    &S::EWlasna4,    &S::EPM,         &S::EPW,         &S::EZyw,        &S::Eudzw,
-    &S::Eudzwm,      &S::Eszm,        &S::Eszybw,      &S::MMod,        &S::MC,          &S::MM,
-    &S::MZ,          &S::FMod,        &S::FD,          &S::FB,          &S::FW,          &S::EZdrowy,
-    &S::EPoobijany,  &S::EPokaleczony, &S::EUmierajacy, &S::Eimie,      &S::ERasa,       &S::EProfesja,
+#define ZELMOR_TEXT(name) {#name, &S::name}
+const S::TextInfo kTexts[] = {
+    ZELMOR_TEXT(EPM),         ZELMOR_TEXT(EPW),        ZELMOR_TEXT(EZyw),         ZELMOR_TEXT(Eudzw),
+    ZELMOR_TEXT(Eudzwm),      ZELMOR_TEXT(Eszm),       ZELMOR_TEXT(Eszybw),       ZELMOR_TEXT(MMod),
+    ZELMOR_TEXT(MC),          ZELMOR_TEXT(MM),         ZELMOR_TEXT(MZ),           ZELMOR_TEXT(FMod),
+    ZELMOR_TEXT(FD),          ZELMOR_TEXT(FB),         ZELMOR_TEXT(FW),           ZELMOR_TEXT(EZdrowy),
+    ZELMOR_TEXT(EPoobijany),  ZELMOR_TEXT(EPokaleczony), ZELMOR_TEXT(EUmierajacy), ZELMOR_TEXT(Eimie),
+    ZELMOR_TEXT(ERasa),       ZELMOR_TEXT(EProfesja),
 };
+#undef ZELMOR_TEXT
 
 std::string Text(int32_t value) { return std::to_string(value); }
 
@@ -82,7 +83,7 @@ std::span<const Sheet::SpinnerInfo> Sheet::Skills()
     return std::span(kSpinners).subspan(kTraits.size(), kSkillCatalogue.size());
 }
 std::span<const Sheet::SlotInfo> Sheet::Slots() { return kSlots; }
-std::span<std::string Sheet::* const> Sheet::Texts() { return kTexts; }
+std::span<const Sheet::TextInfo> Sheet::Texts() { return kTexts; }
 
 const Sheet::SpinnerInfo& Sheet::Info(Spinner Sheet::*member)
 {

@@ -71,8 +71,13 @@ public:
     };
     static std::span<const SlotInfo> Slots();
     static const SpinnerInfo* Find(std::string_view name);
-    // Every text member: the slot names, the derived boxes and the identity.
-    static std::span<std::string Sheet::* const> Texts();
+    // Every text member besides the slot names: the derived boxes and the
+    // identity.
+    struct TextInfo {
+        const char* Name;
+        std::string Sheet::*Member;
+    };
+    static std::span<const TextInfo> Texts();
 
     // A sheet as the main window starts it: the design values, then StartCharacter.
     Sheet();

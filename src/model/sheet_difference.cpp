@@ -11,17 +11,8 @@ struct Member {
 };
 #define ZELMOR_MEMBER(name) {#name, &Sheet::name}
 
-// Every member that is neither a spinner nor a slot name; those two come from
-// the sheet's own tables, whose skills are the skill catalogue's.
-constexpr Member<std::string> kTexts[] = {
-    ZELMOR_MEMBER(EPM),        ZELMOR_MEMBER(EPW),          ZELMOR_MEMBER(EZyw),
-    ZELMOR_MEMBER(Eudzw),      ZELMOR_MEMBER(Eudzwm),       ZELMOR_MEMBER(Eszm),
-    ZELMOR_MEMBER(Eszybw),     ZELMOR_MEMBER(MMod),         ZELMOR_MEMBER(MC),
-    ZELMOR_MEMBER(MM),         ZELMOR_MEMBER(MZ),           ZELMOR_MEMBER(FMod),
-    ZELMOR_MEMBER(FD),         ZELMOR_MEMBER(FB),           ZELMOR_MEMBER(FW),
-    ZELMOR_MEMBER(EZdrowy),    ZELMOR_MEMBER(EPoobijany),   ZELMOR_MEMBER(EPokaleczony),
-    ZELMOR_MEMBER(EUmierajacy), ZELMOR_MEMBER(Eimie),       ZELMOR_MEMBER(ERasa),
-    ZELMOR_MEMBER(EProfesja)};
+// Every member that is neither a spinner nor a text; those come from the
+// sheet's own tables, whose skills are the skill catalogue's.
 constexpr Member<CounterBox> kBoxes[] = {ZELMOR_MEMBER(EPozostalo), ZELMOR_MEMBER(EUmiejetnosci),
                                          ZELMOR_MEMBER(EIloscU)};
 constexpr Member<Label> kLabels[] = {ZELMOR_MEMBER(Lplus), ZELMOR_MEMBER(LPunc)};
@@ -50,7 +41,10 @@ std::string NamedDifference(const Sheet& a, const Sheet& b)
     for (const auto& slot : Sheet::Slots())
         if (a.*slot.Name != b.*slot.Name)
             return std::string(Sheet::Info(slot.Level).Name) + " name";
-    for (const char* name : {FirstOf(kTexts, a, b), FirstOf(kBoxes, a, b), FirstOf(kLabels, a, b),
+    for (const auto& text : Sheet::Texts())
+        if (a.*text.Member != b.*text.Member)
+            return text.Name;
+    for (const char* name : {FirstOf(kBoxes, a, b), FirstOf(kLabels, a, b),
                              FirstOf(kCounters, a, b), FirstOf(kFlags, a, b)})
         if (name)
             return name;
