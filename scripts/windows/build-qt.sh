@@ -64,20 +64,29 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && \
     $sudo apt-get update -qq
 fi
 
+# An interrupted build of the same recipe goes on where it stopped: the work
+# folder is stamped once its configure has finished.
 work="$cache/qt-$qt_version-work"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-cd "$work"
-apt-get source -qq qt6-base
-src="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)"
-[ -n "$src" ] || { echo "Debian's qt6-base source is not version $qt_version" >&2; exit 1; }
-patch -d "$src" -p1 --quiet < "$patch_file"
+rm -rf "$prefix"
+if [ "$(cat "$work/zelmor-recipe" 2>/dev/null)" != "$(recipe)" ]; then
+    rm -rf "$work"
+    mkdir -p "$work"
+    cd "$work"
+    apt-get source -qq qt6-base
+    src="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)"
+    [ -n "$src" ] || { echo "Debian's qt6-base source is not version $qt_version" >&2; exit 1; }
+    patch -d "$src" -p1 --quiet < "$patch_file"
 
-mkdir -p "$work/build"
+    mkdir -p "$work/build"
+    cd "$work/build"
+    "$src/configure" -prefix "$prefix" "${configure_options[@]}" \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    recipe > "$work/zelmor-recipe"
+else
+    echo "Going on with the interrupted build in $work"
+fi
 cd "$work/build"
-"$src/configure" -prefix "$prefix" "${configure_options[@]}" \
-    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 cmake --build . --parallel "$(nproc)"
 cmake --install .
 recipe > "$prefix/zelmor-recipe"
