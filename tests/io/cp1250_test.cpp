@@ -2,6 +2,8 @@
 
 #include "qt_printers.h"
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -83,6 +85,17 @@ TEST(Cp1250, CharacterOutsideTheBasicPlaneIsOneQuestionMark)
     EXPECT_EQ(ToCp1250(QStringLiteral(u"ż𝄞ł")), QByteArray("\xBF?\xB3"));
     // Halves of a pair on their own are a character each.
     EXPECT_EQ(ToCp1250(QString(QChar(0xD83D)) + u'a' + QChar(0xDC09)), QByteArray("?a?"));
+}
+
+// The program's table against the system's own code page, where Qt has one
+// (built with ICU): the files written on every system are the same bytes.
+TEST(Cp1250, MatchesTheSystemsCodePage)
+{
+    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        GTEST_SKIP() << "Qt has no Windows-1250 here";
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(QString::fromStdString(FromCp1250(Byte(b))), decoder.decode(Byte(b))) << "byte " << b;
 }
 
 } // namespace
