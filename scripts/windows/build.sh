@@ -3,7 +3,7 @@
 # scripts/windows/build-qt.sh cross-built into its cache, and assembles the
 # deploy folder that scripts/windows/package.sh packs:
 #
-#   build-windows/deploy/  zelmor.exe, qt.conf, the Qt DLLs, platforms/
+#   build-windows/deploy/  zelmor.exe, zelmor-cli.exe (the same for scripts), qt.conf, the Qt DLLs, platforms/
 #                          (qwindows, qoffscreen for --pdf), styles/
 #                          (qwindowsvistastyle), printsupport/,
 #                          translations/qtbase_pl.qm, the mingw runtime DLLs
@@ -67,7 +67,7 @@ deploy="$out/deploy"
 rm -rf "$deploy" "$out/install"
 cmake --install "$build" --prefix "$out/install" --strip >/dev/null
 mkdir -p "$deploy"/{platforms,styles,printsupport,translations}
-cp "$out/install/bin/zelmor.exe" "$deploy/"
+cp "$out/install/bin/zelmor.exe" "$out/install/bin/zelmor-cli.exe" "$deploy/"
 for module in Core Gui Widgets PrintSupport; do
     cp "$qt/bin/Qt6$module.dll" "$deploy/"
 done

@@ -34,7 +34,7 @@ version=$(sed -n 's/^project(Zelmor VERSION \([0-9][0-9.]*\).*/\1/p' "$repo/CMak
 
 # The layout scripts/windows/build.sh assembles, each file saying what it stands for.
 deploy=$work/deploy
-files=(zelmor.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
+files=(zelmor.exe zelmor-cli.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
        libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
        platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
        translations/qtbase_pl.qm)

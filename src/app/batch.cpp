@@ -69,7 +69,7 @@ std::optional<int> Batch::RefuseOutput(const QString& output, const QStringList&
     case platform::FileKind::Regular:
         return std::nullopt;
     case platform::FileKind::Folder:
-        Fail(output, IoErrorText(EISDIR)); // as the loader says it of a folder
+        Fail(output, FileErrorText(platform::FolderOpenedAsFile(), output)); // as the loader says it
         return 1;
     case platform::FileKind::Other:
         Fail(output, NotARegularFile(output));

@@ -5,6 +5,12 @@
 #include <QGuiApplication>
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include <string>
+
+#include <windows.h>
+#endif
+
 namespace zelmor {
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,11 +36,32 @@ std::unique_ptr<QTranslator> InstallQtTranslation(const QString& folder)
 
 void KeepNoSettings()
 {
-    // A folder under /dev/null can never be made, so every write fails
-    // quietly and every read finds nothing, for the root user too.
+    // A folder under the null device can never be made, so every write
+    // fails quietly and every read finds nothing, for an administrator too.
+    // Windows' own format is the registry, which no path moves: the files'
+    // format stands in for it there.
+#ifdef Q_OS_WIN
+    const QString nowhere = u"//./NUL/zelmor-keeps-no-settings"_s;
+#else
     const QString nowhere = u"/dev/null/zelmor-keeps-no-settings"_s;
+#endif
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, nowhere);
+}
+
+void UseSystemFontsOffscreen()
+{
+#ifdef Q_OS_WIN
+    // The offscreen platform looks for fonts only beside Qt unless told:
+    // there are none, and the pages would have no text.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        std::wstring windows(MAX_PATH, L'\0');
+        const UINT length = ::GetWindowsDirectoryW(windows.data(), static_cast<UINT>(windows.size()));
+        if (length > 0 && length < windows.size())
+            qputenv("QT_QPA_FONTDIR", (QString::fromWCharArray(windows.data(), length) + u"\\Fonts"_s).toUtf8());
+    }
+#endif
 }
 
 } // namespace zelmor

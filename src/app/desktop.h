@@ -25,4 +25,9 @@ std::unique_ptr<QTranslator> InstallQtTranslation(
 // can hold no file, so nothing is read or written. Call before any window.
 void KeepNoSettings();
 
+// The offscreen platform, which draws the sheet pages of a PDF, finds the
+// system's fonts: on Windows it would look beside Qt only. Call before the
+// application object is made.
+void UseSystemFontsOffscreen();
+
 } // namespace zelmor

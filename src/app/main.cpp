@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "command_line.h"
+#include "console.h"
 #include "desktop.h"
 #include "main_window/sheet_page.h"
 #include "platform_file.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -15,12 +15,14 @@ namespace {
 
 int RunWindow(int argc, char* argv[], const zelmor::CommandLine& line)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt would end the program with a trace of its plugin search instead.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("Brak ekranu: program potrzebuje DISPLAY (X11) lub WAYLAND_DISPLAY.\n", stderr);
+        std::cerr << "Brak ekranu: program potrzebuje DISPLAY (X11) lub WAYLAND_DISPLAY.\n";
         return EXIT_FAILURE;
     }
+#endif
     zelmor::KeepNoSettings();
     QApplication app(argc, argv);
     zelmor::SetApplicationNames();
@@ -40,7 +42,7 @@ void KeepQtQuiet()
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+            std::cerr << (text + u'\n').toStdString() << std::flush;
     });
 }
 
@@ -50,9 +52,6 @@ int RunRaport(int argc, char* argv[], const QStringList& files)
     KeepQtQuiet();
     QCoreApplication app(argc, argv);
     zelmor::SetApplicationNames();
-    // Only the streams write to standard output, so they need not keep in
-    // step with C's stdio: the lines go out in large blocks.
-    std::ios::sync_with_stdio(false);
     return zelmor::Batch(std::cerr).WriteReports(files, std::cout);
 }
 
@@ -62,6 +61,7 @@ int RunPdf(int argc, char* argv[], const QString& output, const QStringList& fil
 {
     KeepQtQuiet();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    zelmor::UseSystemFontsOffscreen();
     QApplication app(argc, argv);
     zelmor::SetApplicationNames();
     zelmor::OffscreenSheet offscreen;
@@ -74,6 +74,10 @@ int RunPdf(int argc, char* argv[], const QString& output, const QStringList& fil
 
 int main(int argc, char* argv[])
 {
+    // Only the streams write, so they need not keep in step with C's stdio:
+    // a report's lines go out in large blocks.
+    std::ios::sync_with_stdio(false);
+    zelmor::UseParentConsole();
     // Decided before any application object exists: only the window needs
     // a display.
     const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
@@ -88,8 +92,8 @@ int main(int argc, char* argv[])
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:
         // A name quoted in the message as the bytes it was given.
-        std::fputs(zelmor::platform::EncodeName(line.message).constData(),
-                   line.mode == zelmor::Mode::Error ? stderr : stdout);
+        (line.mode == zelmor::Mode::Error ? std::cerr : std::cout)
+            << zelmor::platform::EncodeName(line.message).toStdString() << std::flush;
         return zelmor::ExitStatus(line.mode);
     }
     return EXIT_FAILURE;

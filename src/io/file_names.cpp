@@ -1,5 +1,6 @@
 #include "file_names.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,17 @@ bool IsDevice(QStringView base)
     return base.size() == 4 && kDigits.find(base[3].unicode()) != std::u16string_view::npos &&
            (base.first(3).compare(u"COM", Qt::CaseInsensitive) == 0 ||
             base.first(3).compare(u"LPT", Qt::CaseInsensitive) == 0);
+}
+
+// Where the part of a name that Windows compares with its devices ends: at
+// the first dot, blanks before it aside.
+qsizetype DeviceWordEnd(QStringView name)
+{
+    const qsizetype dot = name.indexOf(u'.');
+    qsizetype end = dot < 0 ? name.size() : dot;
+    while (end > 0 && name[end - 1] == u' ')
+        --end;
+    return end;
 }
 
 // The longest leading part of text whose UTF-8 takes at most bytes, never
@@ -90,13 +102,16 @@ QString SafeFileName(QString name)
     // One byte kept free for the mark a device name gets.
     Shorten(name, kNameMaxBytes - 1);
     DropTrailingDotsAndBlanks(name);
-    const qsizetype dot = name.indexOf(u'.');
-    qsizetype end = dot < 0 ? name.size() : dot;
-    while (end > 0 && name[end - 1] == u' ')
-        --end;
+    const qsizetype end = DeviceWordEnd(name);
     if (IsDevice(QStringView(name).first(end)))
         name.insert(end, u'_');
     return name;
+}
+
+bool NamesWindowsDevice(QStringView path)
+{
+    const QStringView name = path.sliced(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+    return IsDevice(name.first(DeviceWordEnd(name)));
 }
 
 QString ProposedFileName(const Sheet& sheet, QStringView extension)

@@ -28,6 +28,10 @@ namespace zelmor {
 //   "con.tmr" becomes "con_.tmr".
 QString SafeFileName(QString name);
 
+// Whether the path's last name is one of Windows' devices, as above: Windows
+// opens the device whatever folder stands before it.
+bool NamesWindowsDevice(QStringView path);
+
 // The name, "-", the race and the extension (without its dot), made safe: what
 // the save dialogs propose. The sheet keeps its texts as they are.
 QString ProposedFileName(const Sheet& sheet, QStringView extension);

@@ -39,6 +39,9 @@ using FileResult = std::optional<FileError>;
 // for (a missing file and a missing folder on its way share one number).
 FileError SystemError(int code, const QString& path);
 
+// What the system says of a folder opened as a file.
+FileError FolderOpenedAsFile();
+
 // The bytes of the regular file at path, when it holds at most maxSize of
 // them. Does not wait for a device or a pipe (refused as NotRegular) and ends
 // a read that makes no progress with its error.

@@ -210,6 +210,8 @@ Sequence SequenceOf(unsigned char lead)
 
 FileError SystemError(int code, const QString& path) { return ErrorAt(code, EncodeName(path)); }
 
+FileError FolderOpenedAsFile() { return Error(Kind::Other, EISDIR); }
+
 FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& bytes)
 {
     bytes.clear();
@@ -222,7 +224,7 @@ FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& byte
     if (::fstat(fd.Get(), &status) != 0)
         return ErrorAt(errno, name);
     if (S_ISDIR(status.st_mode))
-        return Error(Kind::Other, EISDIR);
+        return FolderOpenedAsFile();
     // A device or a pipe could feed the reader without end.
     if (!S_ISREG(status.st_mode))
         return Error(Kind::NotRegular);
@@ -409,7 +411,7 @@ FileResult AtomicFile::Open(const QString& path)
     temporary->folder = FolderAsWritten(target);
     const QByteArray name = target.sliced(target.lastIndexOf('/') + 1);
     if (name.isEmpty())
-        return Error(Kind::Other, EISDIR);
+        return FolderOpenedAsFile();
 
     // The new file takes the old one's owner, group and permissions; a new
     // one gets what the user's umask leaves of rw for all. A file that may
@@ -420,7 +422,7 @@ FileResult AtomicFile::Open(const QString& path)
     const bool exists = ::stat(target.constData(), &status) == 0;
     if (exists) {
         if (S_ISDIR(status.st_mode))
-            return Error(Kind::Other, EISDIR);
+            return FolderOpenedAsFile();
         if (!S_ISREG(status.st_mode))
             return Error(Kind::NotRegular);
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)

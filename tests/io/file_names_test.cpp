@@ -255,5 +255,14 @@ TEST(SafeProperty, TheCheckerRefusesInvalidNames)
     EXPECT_EQ(WhyInvalid(QStringLiteral("con_.tmr")), "");
 }
 
+// Windows opens its devices whatever folder stands before the name.
+TEST(NamesWindowsDevice, LastNameOnly)
+{
+    for (const char16_t* device : {u"CON", u"c:\\postacie\\nul.tmr", u"/tmp/Com1 .txt", u"LPT\u00B9", u"a/aux"})
+        EXPECT_TRUE(NamesWindowsDevice(QString::fromUtf16(device))) << QString::fromUtf16(device).toStdString();
+    for (const char16_t* file : {u"con/x.tmr", u"COM10", u"conx.tmr", u"nul_.tmr", u"", u"postacie\\"})
+        EXPECT_FALSE(NamesWindowsDevice(QString::fromUtf16(file))) << QString::fromUtf16(file).toStdString();
+}
+
 } // namespace
 } // namespace zelmor

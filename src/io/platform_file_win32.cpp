@@ -1,0 +1,402 @@
+#include "platform_file.h"
+
+#include "file_names.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace zelmor::platform {
+
+namespace {
+
+using Kind = FileError::Kind;
+
+// How long an append waits for another one to let go of the file: 300 times
+// 10 ms.
+constexpr int kLockWaits = 300;
+constexpr std::chrono::milliseconds kLockWait{10};
+// Names a temporary file tries before it gives up.
+constexpr int kAttempts = 100;
+// The most one ReadFile or WriteFile call is asked to move.
+constexpr DWORD kChunk = 1 << 20;
+
+FileError Error(Kind kind, DWORD code = 0) { return {kind, static_cast<int>(code)}; }
+
+FileError LastError() { return SystemError(static_cast<int>(::GetLastError()), QString()); }
+
+// The name as the wide-character calls take it, with Windows' separators.
+std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+
+// A handle closed on every way out.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~Handle() { Reset(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE Get() const { return handle_; }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    void Reset(HANDLE handle = INVALID_HANDLE_VALUE)
+    {
+        if (Valid())
+            ::CloseHandle(handle_);
+        handle_ = handle;
+    }
+    // The error of a failed close, or 0; the handle is gone either way.
+    DWORD Close()
+    {
+        const BOOL closed = ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+        return closed ? 0 : ::GetLastError();
+    }
+
+private:
+    HANDLE handle_;
+};
+
+HANDLE Open(const std::wstring& name, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL)
+{
+    return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         disposition, flags, nullptr);
+}
+
+// Only a file on a disk holds a character or a report: not a console, a
+// printer port or a pipe.
+bool OnDisk(HANDLE handle) { return ::GetFileType(handle) == FILE_TYPE_DISK; }
+
+// The folder a path names its file in, as written ("." for a bare name).
+QString FolderOf(const QString& path)
+{
+    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    if (separator >= 0)
+        return separator == 0 || path[separator - 1] == u':' ? path.first(separator + 1) : path.first(separator);
+    // "C:name" is in the current folder of drive C.
+    return path.size() >= 2 && path[1] == u':' ? path.first(2) : QStringLiteral(".");
+}
+
+QString NameOf(const QString& path)
+{
+    const qsizetype separator = std::max({path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'), path.indexOf(u':')});
+    return path.sliced(separator + 1);
+}
+
+// The file a name leads to once its links are followed, for a file that is
+// there; the name as given otherwise.
+QString FinalName(const QString& path)
+{
+    const Handle file(Open(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    if (!file.Valid())
+        return path;
+    std::vector<wchar_t> name(MAX_PATH);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFinalPathNameByHandleW(file.Get(), name.data(), static_cast<DWORD>(name.size()),
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return path;
+        if (length < name.size())
+            return QString::fromWCharArray(name.data(), static_cast<qsizetype>(length));
+        name.resize(length + 1);
+    }
+    return path;
+}
+
+// Writes all of bytes; written counts what reached the file. The error of the
+// write that failed, or 0.
+DWORD WriteAll(HANDLE file, QByteArrayView bytes, qsizetype& written)
+{
+    written = 0;
+    while (written < bytes.size()) {
+        const auto want = static_cast<DWORD>(std::min<qsizetype>(kChunk, bytes.size() - written));
+        DWORD wrote = 0;
+        if (!::WriteFile(file, bytes.data() + written, want, &wrote, nullptr))
+            return ::GetLastError();
+        if (wrote == 0)
+            return ERROR_WRITE_FAULT;
+        written += wrote;
+    }
+    return 0;
+}
+
+} // namespace
+
+FileError SystemError(int code, const QString&)
+{
+    switch (static_cast<DWORD>(code)) {
+    case ERROR_FILE_NOT_FOUND:
+        return Error(Kind::NotFound, ERROR_FILE_NOT_FOUND);
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+        return Error(Kind::InvalidName, static_cast<DWORD>(code));
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return Error(Kind::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES);
+    case ERROR_ACCESS_DENIED:
+        return Error(Kind::AccessDenied, ERROR_ACCESS_DENIED);
+    default:
+        return Error(Kind::Other, static_cast<DWORD>(code));
+    }
+}
+
+FileError FolderOpenedAsFile() { return Error(Kind::AccessDenied, ERROR_ACCESS_DENIED); }
+
+FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& bytes)
+{
+    bytes.clear();
+    // A device such as COM1 could keep the reader waiting.
+    if (NamesWindowsDevice(path))
+        return Error(Kind::NotRegular);
+    const Handle file(Open(Wide(path), GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
+    if (!file.Valid())
+        return LastError();
+    if (!OnDisk(file.Get()))
+        return Error(Kind::NotRegular);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.Get(), &size))
+        return LastError();
+    if (size.QuadPart > maxSize)
+        return Error(Kind::TooLarge);
+    bytes.reserve(size.QuadPart);
+    // Until the end, also past the size read first, for a file that grows.
+    std::vector<char> buffer(kChunk);
+    for (;;) {
+        DWORD read = 0;
+        if (!::ReadFile(file.Get(), buffer.data(), kChunk, &read, nullptr))
+            return LastError();
+        if (read == 0)
+            return std::nullopt;
+        if (bytes.size() + read > maxSize)
+            return Error(Kind::TooLarge);
+        bytes.append(buffer.data(), read);
+    }
+}
+
+namespace {
+
+// Waits for other appends to the file to end, but not for ever.
+FileResult Lock(HANDLE file)
+{
+    for (int waited = 0;; ++waited) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+            return std::nullopt;
+        const DWORD error = ::GetLastError();
+        // A file system without locks is written unlocked.
+        if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+            return std::nullopt;
+        if (error != ERROR_LOCK_VIOLATION || waited == kLockWaits)
+            return SystemError(static_cast<int>(error), QString());
+        std::this_thread::sleep_for(kLockWait);
+    }
+}
+
+// Takes a failed append's bytes out of the file again while it is locked,
+// only when the file still ends with them; a file the append made is removed.
+void TakeBack(HANDLE file, LARGE_INTEGER start, qsizetype written, bool created)
+{
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size) || size.QuadPart != start.QuadPart + written)
+        return;
+    if (created && start.QuadPart == 0) {
+        FILE_DISPOSITION_INFO remove{TRUE};
+        if (::SetFileInformationByHandle(file, FileDispositionInfo, &remove, sizeof remove))
+            return;
+    }
+    FILE_END_OF_FILE_INFO end{start};
+    ::SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+}
+
+} // namespace
+
+FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
+{
+    if (NamesWindowsDevice(path))
+        return Error(Kind::NotRegular);
+    const Handle file(Open(Wide(path), GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS));
+    if (!file.Valid())
+        return LastError();
+    const bool created = ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!OnDisk(file.Get()))
+        return Error(Kind::NotRegular);
+    if (FileResult error = Lock(file.Get()))
+        return error;
+
+    // Every byte of the append reaches the disk, or none stays.
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file.Get(), LARGE_INTEGER{}, &start, FILE_END))
+        return LastError();
+    qsizetype written = 0;
+    DWORD error = WriteAll(file.Get(), bytes, written);
+    if (error == 0 && !::FlushFileBuffers(file.Get()))
+        error = ::GetLastError();
+    if (error != 0) {
+        TakeBack(file.Get(), start, written, created);
+        return SystemError(static_cast<int>(error), path);
+    }
+    return std::nullopt;
+}
+
+// The temporary file beside the target: created exclusively, removed on
+// every way out unless it has taken the target's name.
+struct AtomicFile::Temporary {
+    std::wstring target; // the file to replace, its links followed
+    std::wstring path;
+    Handle file;
+    FileResult failed; // the first write that failed
+
+    ~Temporary()
+    {
+        file.Reset();
+        if (!path.empty())
+            ::DeleteFileW(path.c_str());
+    }
+
+    // The error of the failed create, or 0.
+    DWORD Create(const QString& folder, const QString& name)
+    {
+        // The name's head only, so that the temporary's name is never too
+        // long where the file's own name is not.
+        const QString head = u'.' + name.first(std::min<qsizetype>(name.size(), 200)) + u'.';
+        const QString separator = folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':')
+                                      ? QString()
+                                      : QStringLiteral("\\");
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const std::wstring candidate =
+                Wide(folder + separator + head +
+                     QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp"));
+            file.Reset(::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                     nullptr));
+            if (file.Valid()) {
+                path = candidate;
+                return 0;
+            }
+            if (::GetLastError() != ERROR_FILE_EXISTS)
+                return ::GetLastError();
+        }
+        return ERROR_FILE_EXISTS;
+    }
+};
+
+AtomicFile::AtomicFile() = default;
+AtomicFile::~AtomicFile() = default;
+
+FileResult AtomicFile::Open(const QString& path)
+{
+    temporary_.reset();
+    if (NamesWindowsDevice(path))
+        return Error(Kind::NotRegular);
+    const QString target = FinalName(path);
+    const QString name = NameOf(target);
+    if (name.isEmpty())
+        return FolderOpenedAsFile();
+
+    // Only a regular file that may be written is replaced: a read-only file
+    // stays, though the folder would allow the rename.
+    const std::wstring wide = Wide(target);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return FolderOpenedAsFile();
+        const Handle existing(::CreateFileW(wide.c_str(), GENERIC_WRITE,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!existing.Valid())
+            return LastError();
+        if (!OnDisk(existing.Get()))
+            return Error(Kind::NotRegular);
+    }
+    auto temporary = std::make_unique<Temporary>();
+    temporary->target = wide;
+    if (const DWORD error = temporary->Create(FolderOf(target), name))
+        return SystemError(static_cast<int>(error), target);
+    temporary_ = std::move(temporary);
+    return std::nullopt;
+}
+
+FileResult AtomicFile::Write(QByteArrayView bytes)
+{
+    if (!temporary_)
+        return Error(Kind::Other, ERROR_INVALID_HANDLE);
+    if (temporary_->failed)
+        return temporary_->failed;
+    qsizetype written = 0;
+    if (const DWORD error = WriteAll(temporary_->file.Get(), bytes, written))
+        temporary_->failed = SystemError(static_cast<int>(error), QString());
+    return temporary_->failed;
+}
+
+FileResult AtomicFile::Commit()
+{
+    if (!temporary_)
+        return Error(Kind::Other, ERROR_INVALID_HANDLE);
+    Temporary& temporary = *temporary_;
+    if (temporary.failed)
+        return temporary.failed;
+    if (!::FlushFileBuffers(temporary.file.Get()))
+        return LastError();
+    if (const DWORD error = temporary.file.Close())
+        return SystemError(static_cast<int>(error), QString());
+    if (!::MoveFileExW(temporary.path.c_str(), temporary.target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return LastError();
+    temporary.path.clear(); // it has the target's name now: nothing to remove
+    temporary_.reset();
+    return std::nullopt;
+}
+
+FileKind KindOf(const QString& path)
+{
+    if (NamesWindowsDevice(path))
+        return FileKind::Other;
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return FileKind::Missing;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Regular;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const auto identity = [](const QString& path, BY_HANDLE_FILE_INFORMATION& info) {
+        const Handle file(Open(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+        return file.Valid() && ::GetFileInformationByHandle(file.Get(), &info);
+    };
+    BY_HANDLE_FILE_INFORMATION first{}, second{};
+    return !NamesWindowsDevice(a) && !NamesWindowsDevice(b) && identity(a, first) && identity(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Windows' names are UTF-16 text: as bytes they are its UTF-8.
+QByteArray EncodeName(const QString& path) { return path.toUtf8(); }
+
+QString DecodeName(QByteArrayView name) { return QString::fromUtf8(name); }
+
+// The wide command line, not argv: argv holds the names in the ANSI code
+// page, where "postać.tmr" may not fit.
+QStringList ProgramArguments(int, const char* const*)
+{
+    QStringList arguments;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr)
+        return arguments;
+    for (int i = 0; i < count; ++i)
+        arguments << QString::fromWCharArray(wide[i]);
+    ::LocalFree(wide);
+    return arguments;
+}
+
+} // namespace zelmor::platform
