@@ -49,8 +49,10 @@ if [ $tests = ON ]; then
     cmake --build "$gtest/build" -j"$jobs"
     cmake --install "$gtest/build" >/dev/null
     prefix_path="$qt;$gtest/install"
-    # The test programs are listed when ctest runs them under Wine, not at build time.
-    extra+=(-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST)
+    # The test programs are listed when ctest runs them under Wine, not at
+    # build time, in the prefix scripts/windows/test.sh makes.
+    extra+=(-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+            "-DCMAKE_CROSSCOMPILING_EMULATOR=$here/wine-run.sh;$out/wine-tests")
 fi
 
 build="$out/program"

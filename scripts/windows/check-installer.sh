@@ -59,21 +59,7 @@ echo "makensis built $(basename "$setup") ($(stat -c %s "$setup") bytes); the zi
 
 [ "$wine_too" = "--wine" ] || exit 0
 
-# Wine, kept away from this machine's desktop and settings.
-wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
-[ -x "$wine" ] && [ -x "$wineserver" ] || fail "no $wine (scripts/windows/install-deps.sh installs wine64)"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export XDG_CONFIG_HOME=$work/xdg/config XDG_DATA_HOME=$work/xdg/data XDG_CACHE_HOME=$work/xdg/cache
-w() { "$wine" "$@" 2>/dev/null | tr -d '\r'; }
-"$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
-
-# A key's values as lines NAME=VALUE, Unicode intact, or nothing when it is missing.
-values() {
-    rm -f "$work/key.reg"
-    w reg export "$1" 'Z:'"${work//\//\\}"'\key.reg' /y >/dev/null || return 0
-    iconv -f UTF-16LE -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n 's/^"\{0,1\}\([^"=]*\)"\{0,1\}=\(.*\)$/\1=\2/p'
-}
-has() { grep -qxF -- "$2" <<<"$1" || fail "$3 lacks $2: $1"; }
+. "$here/wine.sh" "$work"
 
 for mode in AllUsers CurrentUser; do
     root=HKLM

@@ -10,15 +10,19 @@
 
 namespace zelmor {
 
-namespace {
-
 QFont ReportFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where Courier New is missing
+    // Liberation Mono has Courier New's metrics, so the report lays out the
+    // same where only it is there; the style hint finds some fixed-pitch font
+    // where neither is.
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(10);
     return font;
 }
+
+namespace {
 
 QString InvalidPrinter() { return QStringLiteral("Printer selected is not valid"); }
 

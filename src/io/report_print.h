@@ -4,6 +4,8 @@
 #include "print_layout.h"
 #include "progress.h"
 
+#include <QFont>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ class QPagedPaintDevice;
 class QPainter;
 
 namespace zelmor {
+
+// The report's font: 10-point Courier New.
+QFont ReportFont();
 
 // Where the report lands on the pages of a printer or a PDF: every line after
 // a five-space margin, in 10-point Courier New, within the device's printable

@@ -123,12 +123,17 @@ TEST(NoSettings, FileDialogsLeaveTheConfigFolderEmpty)
     UseEveryFileDialog(scratch.path());
     EXPECT_TRUE(QFile::exists(scratch.path() + u"/postać.tmr"_s)) << "the dialogs were not used";
     EXPECT_EQ(ConfigFolderEntries(), QStringList());
+    // Windows' own place for them, the registry, stays empty too.
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, u"QtProject"_s).allKeys(), QStringList());
 }
 
 // The fault the rule keeps away: with Qt's settings where they would be,
 // the same steps leave QtProject.conf behind.
 TEST(NoSettings, WithoutTheRuleQtWritesItsFile)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the registry, where Qt would write, is the user's own";
+#endif
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
     const QTemporaryDir scratch;

@@ -1,9 +1,12 @@
 #include "file_names.h"
 
+#include "atomic_write.h"
 #include "character_file.h"
 #include "report_file.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,25 @@ TEST(SafeProperty, TheCheckerRefusesInvalidNames)
     EXPECT_EQ(WhyInvalid(QString(255, u'x')), "");
     EXPECT_EQ(WhyInvalid(QStringLiteral("con_.tmr")), "");
 }
+
+#ifdef _WIN32
+// Windows itself takes the proposals as they are: each is made as a file in
+// an empty folder and is found there under the very name.
+TEST(SafeProperty, WindowsMakesTheProposalsAsTheyAre)
+{
+    const QStringList names = HostileNames();
+    for (qsizetype i = 0; i < names.size(); i += 11) {
+        QTemporaryDir dir;
+        Sheet sheet;
+        sheet.Eimie = names[i].toStdString();
+        sheet.ERasa = names[names.size() - 1 - i].toStdString();
+        const QString proposed = ProposedFileName(sheet, u"tmr");
+        ASSERT_EQ(WriteAtomically(dir.filePath(proposed), "x"), std::nullopt) << proposed.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{proposed})
+            << proposed.toStdString();
+    }
+}
+#endif
 
 // Windows opens its devices whatever folder stands before the name.
 TEST(NamesWindowsDevice, LastNameOnly)

@@ -1,5 +1,7 @@
 #include "print_layout.h"
 
+#include "report_print.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -44,9 +46,7 @@ class PrintLayoutCase : public testing::TestWithParam<Case> {};
 
 TEST_P(PrintLayoutCase, PlacesEveryPiece)
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(10);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(ReportFont());
     const int width = metrics.horizontalAdvance(u'M');
     // The print font is fixed-pitch, so tab stops fall on character columns.
     ASSERT_EQ(metrics.averageCharWidth(), width);
@@ -119,9 +119,7 @@ const Case kCases[] = {
 // Taken as it is laid out, a text gives the very pieces it gives whole.
 TEST(PrintLayoutPieces, TakenAsLaidOutTheyAreTheWholeLayout)
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSize(10);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(ReportFont());
     const QSize area(20 * metrics.horizontalAdvance(u'M'), 5 * (metrics.height() + 2));
     const std::u16string text = u"Pierwsza linia, dłuższa niż szerokość\n\tB\fC\n\n\nD\rE\f\f";
 

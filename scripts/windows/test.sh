@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The Windows build, proven under Wine on this machine:
+#  1. builds the program and its tests for Windows (scripts/windows/build.sh
+#     --tests) and runs the tests under wine64 through ctest;
+#  2. packs the installer and the zip (scripts/windows/package.sh);
+#  3. installs the installer silently, for the current user, into a fresh
+#     Wine prefix and checks the .tmr file type and the uninstall entry in
+#     its registry;
+#  4. compares the installed program's --raport on the test characters with
+#     the Linux build's, line ends and the clock's line set aside, errors too;
+#  5. writes a --pdf that pdfinfo reads and whose text holds the characters;
+#  6. starts the window on a virtual display with a saved character whose
+#     name is outside the ANSI code page, screenshots it and closes it;
+#  7. finds no setting written, in the registry or in files, and uninstalls.
+# Needs the Qt that scripts/windows/build-qt.sh builds: without it, says so
+# and ends with 77 (skipped).
+#
+#   scripts/windows/test.sh
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+repo="$(cd "$here/../.." && pwd)"
+out="$repo/build-windows"
+fail() { echo "FAIL: $*"; exit 1; }
+
+if ! "$here/build-qt.sh" --check; then
+    echo "SKIPPED: the Windows build and its tests under Wine: no Qt for Windows in" \
+         "$("$here/build-qt.sh" --prefix) (scripts/windows/build-qt.sh builds it, about an hour)"
+    exit 77
+fi
+
+start=$SECONDS
+"$here/build.sh" --tests
+echo "Windows build: $((SECONDS - start)) s"
+for tool in Xvfb openbox xdotool pdfinfo pdftotext import; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
+done
+
+. "$repo/scripts/virtual-display.sh" 1280x1024
+stop_wine() { [ -z "${wineserver:-}" ] || WINEPREFIX=$1/prefix "$wineserver" -k 2>/dev/null || true; }
+trap 'stop_wine "$out/wine-tests"; stop_wine "$work/install"; cleanup' EXIT
+log="$out/test"
+rm -rf "$log" "$out/wine-tests"
+mkdir -p "$log"
+
+# 1. The tests, each program under Wine in a prefix of their own.
+(. "$here/wine.sh" "$out/wine-tests" && "$wineserver" -p) || fail "no Wine prefix for the tests"
+start=$SECONDS
+if ! ctest --test-dir "$out/program" -j"$(nproc)" --timeout 300 --output-on-failure >"$log/ctest.log" 2>&1; then
+    grep -E 'tests passed|\(Failed\)|\(Timeout\)|\*\*\*' "$log/ctest.log" | head -40
+    fail "tests under Wine; the whole log is $log/ctest.log"
+fi
+echo "Under Wine: $(grep -E 'tests passed' "$log/ctest.log") ($((SECONDS - start)) s)"
+stop_wine "$out/wine-tests"
+
+# 2. The installer and the zip.
+icon="$out/host/dist/icons/files/zelmor.ico"
+rm -rf "$out/package"
+mkdir -p "$out/package"
+"$here/package.sh" "$out/deploy" "$icon" "$out/package" >/dev/null
+version=$(sed -n 's/^project(Zelmor VERSION \([0-9][0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
+setup="$out/package/Zelmor-$version-setup.exe"
+[ -f "$setup" ] && [ -f "$out/package/Zelmor-$version-win64.zip" ] || fail "package.sh made: $(ls "$out/package")"
+echo "Installer: $(basename "$setup"), $(du -k "$setup" | cut -f1) KiB; zip $(du -k "$out/package/Zelmor-$version-win64.zip" | cut -f1) KiB"
+
+# 3. A silent install for the current user into a fresh prefix.
+. "$here/wine.sh" "$work/install"
+w "$setup" /S /CurrentUser >/dev/null
+"$wineserver" -w
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmor'
+entry=$(values "$uninstall_key")
+[ -n "$entry" ] || fail "no uninstall entry $uninstall_key"
+location=$(sed -n 's/^InstallLocation="\(.*\)"$/\1/p' <<<"$entry")
+location=${location//\\\\/\\}
+dir=$(w winepath -u "$location")
+exe="$dir/zelmor.exe"
+[ -f "$exe" ] && [ -f "$dir/zelmor-cli.exe" ] || fail "nothing installed in $dir: $(ls "$dir")"
+has "$entry" 'DisplayName="Zelmor"' "uninstall entry"
+has "$entry" "DisplayVersion=\"$version\"" "uninstall entry"
+has "$(values 'HKCU\Software\Classes\.tmr')" '@="Zelmor.Postac"' ".tmr"
+has "$(values 'HKCU\Software\Classes\Zelmor.Postac')" '@="Postać Zelmora"' "file type"
+has "$(values 'HKCU\Software\Classes\Zelmor.Postac\shell\open\command')" \
+    "@=\"\\\"${location//\\/\\\\}\\\\zelmor.exe\\\" \\\"%1\\\"\"" "open command"
+echo "Installed silently into $location: .tmr is \"Postać Zelmora\", opened by zelmor.exe; uninstall entry $version"
+software_before=$(subkeys 'HKCU\Software' | LC_ALL=C sort)
+
+# 4. The reports, beside the Linux build's, from the same folder and the same
+# names: a file name outside the ANSI code page and a missing file among them.
+cmake --build "$out/host" --target zelmor -j"$(nproc)" >/dev/null
+cases="$work/cases"
+mkdir -p "$cases"
+cp "$repo"/tests/data/*.tmr "$cases/"
+cp "$repo/tests/data/nbsp-memo.tmr" "$cases/postać.tmr"
+names=(nbsp-memo.tmr postać.tmr outside-name.tmr nul-name.tmr brak.tmr)
+clockless() { tr -d '\r' | sed 's/^Data: .*, godzina: .*$/Data: (the clock)/'; }
+linux_status=0 windows_status=0
+(cd "$cases" && "$out/host/src/app/zelmor" --raport "${names[@]}" >"$log/raport-linux.txt" 2>"$log/raport-linux.err") ||
+    linux_status=$?
+(cd "$cases" && "$wine" "$dir/zelmor-cli.exe" --raport "${names[@]}" >"$log/raport-windows.txt" \
+    2>"$log/raport-windows.err") || windows_status=$?
+[ "$windows_status" = "$linux_status" ] || fail "--raport ended with $windows_status under Wine, $linux_status on Linux"
+diff <(clockless <"$log/raport-linux.txt") <(clockless <"$log/raport-windows.txt") >"$log/raport.diff" ||
+    fail "the reports differ: $log/raport.diff"
+diff <(clockless <"$log/raport-linux.err") <(clockless <"$log/raport-windows.err" | grep -v '^[0-9a-f]*:err:') \
+    >"$log/raport-err.diff" || fail "the errors differ: $log/raport-err.diff"
+grep -q $'\r$' "$log/raport-windows.txt" || fail "--raport to a file has no Windows line ends"
+echo "--raport: $(wc -l <"$log/raport-windows.txt") lines, the same as on Linux but for line ends and the clock;" \
+     "exit status $windows_status, errors: $(tr -d '\r' <"$log/raport-windows.err" | tr '\n' ' ')"
+# The window program too answers on standard output.
+help=$(w "$exe" --help | head -n 1)
+[[ $help == "Użycie: zelmor"* ]] || fail "zelmor.exe --help says: $help"
+
+# 5. A PDF of two characters.
+(cd "$cases" && w "$exe" --pdf wynik.pdf nbsp-memo.tmr postać.tmr) || fail "--pdf"
+pages=$(pdfinfo "$cases/wynik.pdf" | sed -n 's/^Pages: *//p')
+[ "${pages:-0}" -ge 4 ] || fail "the PDF has ${pages:-no} pages"
+pdftotext "$cases/wynik.pdf" - | grep -q 'Tarvin: Mirolta - Zelmor' || fail "the PDF holds no report text"
+cp "$cases/wynik.pdf" "$log/"
+echo "--pdf: $pages pages, pdfinfo reads it, its text holds the reports"
+
+# 6. The window with a saved character, opened as a double-click opens it.
+title='Tarvin: Mirolta - Zelmor'
+(cd "$cases" && exec "$wine" "$exe" "$(w winepath -w "$cases/postać.tmr")") >"$log/window.log" 2>&1 &
+app=$!
+pids+=("$app")
+find_main() { xdotool search --onlyvisible --name "^${title}\$" | head -n 1 | grep .; }
+retry find_main || fail "no window titled '$title'"
+wid=$(find_main)
+sleep 3 # the character loads once the event loop runs
+import -display "$DISPLAY" -window root "$log/zelmor-windows.png"
+for error in 'Błąd' 'Error'; do
+    ! xdotool search --onlyvisible --name "$error" | grep -q . || fail "an error window opened: $error"
+done
+xdotool search --onlyvisible --name "^${title}\$" windowactivate --sync key --clearmodifiers alt+F4
+retry bash -c "! kill -0 $app" || fail "the program still runs after its window closed"
+wait "$app" || fail "the window ended with status $?"
+echo "Window: started with postać.tmr, screenshot $log/zelmor-windows.png, closed cleanly"
+
+# 7. No settings: no new key under HKCU\Software, no file in the user's folders.
+"$wineserver" -w
+software_after=$(subkeys 'HKCU\Software' | LC_ALL=C sort)
+[ "$software_after" = "$software_before" ] ||
+    fail "new keys under HKCU\\Software: $(comm -13 <(echo "$software_before") <(echo "$software_after"))"
+kept=$(find "$WINEPREFIX/drive_c/users" \( -iname '*zelmor*' -o -iname 'QtProject*' -o -iname 'Tarvin' \) -print)
+[ -z "$kept" ] || fail "the program kept files: $kept"
+echo "No settings: HKCU\\Software has the same keys as before ($(echo $software_after)), no file kept"
+
+w "$dir/uninstall.exe" /CurrentUser /S >/dev/null
+for _ in $(seq 120); do
+    [ -z "$(values "$uninstall_key")" ] && break
+    sleep 1
+done
+"$wineserver" -w
+[ -z "$(values "$uninstall_key")" ] || fail "the uninstall entry stays"
+[ -z "$(values 'HKCU\Software\Classes\Zelmor.Postac')" ] || fail "the file type stays"
+[ ! -e "$exe" ] || fail "zelmor.exe stays"
+echo "Uninstalled: the program, its file type and its entry are gone"
+echo "PASS: the Windows build under Wine"
