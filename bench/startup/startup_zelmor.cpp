@@ -4,7 +4,7 @@
 #include "first_paint.h"
 
 #include "common/look.h"
-#include "windows.h"
+#include "program_windows.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "command_line.h"
-#include "windows.h"
+#include "program_windows.h"
 
 #include <memory>
 

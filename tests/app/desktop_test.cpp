@@ -1,6 +1,6 @@
 #include "desktop.h"
 #include "main_window/value_box.h"
-#include "windows.h"
+#include "program_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

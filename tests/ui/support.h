@@ -6,7 +6,7 @@
 #include "about_dialog/about_dialog.h"
 #include "notes_dialog/notes_dialog.h"
 #include "race_dialog/race_dialog.h"
-#include "windows.h"
+#include "program_windows.h"
 
 #include <QCoreApplication>
 #include <QDialog>

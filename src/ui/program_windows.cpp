@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "program_windows.h"
 
 #include "main_window/sheet_view.h"
 #include "program_icon.h"
