@@ -89,6 +89,9 @@ fi
 cd "$work/build"
 cmake --build . --parallel "$(nproc)"
 cmake --install .
+# Qt's own texts in Polish, for the tests that run against this Qt.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_pl.qm "$prefix/translations/"
 recipe > "$prefix/zelmor-recipe"
 rm -rf "$work"
 echo "Qt $qt_version for Windows is in $prefix"

@@ -62,8 +62,11 @@ setup="$out/package/Zelmor-$version-setup.exe"
 [ -f "$setup" ] && [ -f "$out/package/Zelmor-$version-win64.zip" ] || fail "package.sh made: $(ls "$out/package")"
 echo "Installer: $(basename "$setup"), $(du -k "$setup" | cut -f1) KiB; zip $(du -k "$out/package/Zelmor-$version-win64.zip" | cut -f1) KiB"
 
-# 3. A silent install for the current user into a fresh prefix.
+# 3. A silent install for the current user into a fresh prefix, whose fonts
+# folder holds what a Windows one would (Liberation has Courier New's and
+# Arial's metrics): --pdf draws with the system's fonts.
 . "$here/wine.sh" "$work/install"
+cp /usr/share/fonts/truetype/liberation2/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 w "$setup" /S /CurrentUser >/dev/null
 "$wineserver" -w
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmor'
