@@ -36,14 +36,16 @@ for tool in Xvfb openbox xdotool pdfinfo pdftotext import; do
 done
 
 . "$repo/scripts/virtual-display.sh" 1280x1024
-stop_wine() { [ -z "${wineserver:-}" ] || WINEPREFIX=$1/prefix "$wineserver" -k 2>/dev/null || true; }
+stop_wine() { [ ! -d "$1/prefix" ] || WINEPREFIX=$1/prefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true; }
 trap 'stop_wine "$out/wine-tests"; stop_wine "$work/install"; cleanup' EXIT
 log="$out/test"
+stop_wine "$out/wine-tests"
 rm -rf "$log" "$out/wine-tests"
 mkdir -p "$log"
 
-# 1. The tests, each program under Wine in a prefix of their own.
-(. "$here/wine.sh" "$out/wine-tests" && "$wineserver" -p) || fail "no Wine prefix for the tests"
+# 1. The tests, each program under Wine in a prefix of their own, whose
+# server stays up between them.
+(. "$here/wine.sh" "$out/wine-tests" && { "$wineserver" -p || true; }) || fail "no Wine prefix for the tests"
 start=$SECONDS
 if ! ctest --test-dir "$out/program" -j"$(nproc)" --timeout 300 --output-on-failure >"$log/ctest.log" 2>&1; then
     grep -E 'tests passed|\(Failed\)|\(Timeout\)|\*\*\*' "$log/ctest.log" | head -40

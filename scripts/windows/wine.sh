@@ -8,6 +8,7 @@
 wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] && [ -x "$wineserver" ] ||
     { echo "FAIL: no $wine (scripts/windows/install-deps.sh installs wine64)"; exit 1; }
+mkdir -p "$1"
 export WINEPREFIX=$1/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export XDG_CONFIG_HOME=$1/xdg/config XDG_DATA_HOME=$1/xdg/data XDG_CACHE_HOME=$1/xdg/cache
 w() { "$wine" "$@" 2>/dev/null | tr -d '\r'; }

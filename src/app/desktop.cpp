@@ -36,16 +36,10 @@ std::unique_ptr<QTranslator> InstallQtTranslation(const QString& folder)
 
 void KeepNoSettings()
 {
-    // A folder under the null device can never be made, so every write
-    // fails quietly and every read finds nothing, for an administrator too.
-    // Windows' own format is the registry, which no path moves: the files'
-    // format stands in for it there.
-#ifdef Q_OS_WIN
-    const QString nowhere = u"//./NUL/zelmor-keeps-no-settings"_s;
-#else
+    // A folder under /dev/null can never be made, so every write fails
+    // quietly and every read finds nothing, for the root user too. On
+    // Windows the native format is the registry, which no path moves.
     const QString nowhere = u"/dev/null/zelmor-keeps-no-settings"_s;
-#endif
-    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, nowhere);
 }

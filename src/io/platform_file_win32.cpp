@@ -35,8 +35,28 @@ FileError Error(Kind kind, DWORD code = 0) { return {kind, static_cast<int>(code
 
 FileError LastError() { return SystemError(static_cast<int>(::GetLastError()), QString()); }
 
-// The name as the wide-character calls take it, with Windows' separators.
-std::wstring Wide(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
+// The name as the wide-character calls take it: made whole as Windows makes
+// it ("..", "." and the separators resolved, trailing dots and blanks gone),
+// then marked to be taken as it stands, so that a path past the old limit of
+// 260 characters works too.
+std::wstring Wide(const QString& path)
+{
+    const std::wstring given = QDir::toNativeSeparators(path).toStdWString();
+    std::wstring full(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return given;
+        if (length < full.size()) {
+            full.resize(length);
+            if (full.starts_with(L"\\\\?\\") || full.starts_with(L"\\\\.\\"))
+                return full;
+            return full.starts_with(L"\\\\") ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+        }
+        full.resize(length);
+    }
+    return given;
+}
 
 // A handle closed on every way out.
 class Handle {
@@ -225,10 +245,20 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
 {
     if (NamesWindowsDevice(path))
         return Error(Kind::NotRegular);
-    const Handle file(Open(Wide(path), GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS));
+    // A file the append makes may be removed again, so it is opened for
+    // that; a file that is there is shared with other appends as it is.
+    const std::wstring name = Wide(path);
+    Handle file(Open(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING));
+    bool created = false;
+    for (int attempt = 0; !file.Valid() && ::GetLastError() == ERROR_FILE_NOT_FOUND && attempt < kAttempts;
+         ++attempt) {
+        file.Reset(Open(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW));
+        created = file.Valid();
+        if (!created && ::GetLastError() == ERROR_FILE_EXISTS)
+            file.Reset(Open(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING)); // made meanwhile
+    }
     if (!file.Valid())
         return LastError();
-    const bool created = ::GetLastError() != ERROR_ALREADY_EXISTS;
     if (!OnDisk(file.Get()))
         return Error(Kind::NotRegular);
     if (FileResult error = Lock(file.Get()))

@@ -58,8 +58,10 @@ TEST(ErrorText, PathsWithoutAUsableNameAreInvalid)
     EXPECT_EQ(RefuseUnusablePath(QStringLiteral("/tmp/zwykła nazwa?*.tmr")), std::nullopt);
 }
 
+#ifndef _WIN32
 // A missing file in a folder that is there is not found; a missing folder,
-// however the path reaches it, makes the name invalid.
+// however the path reaches it, makes the name invalid. (POSIX error numbers;
+// Windows' own have their tests beside its file calls.)
 TEST(ErrorText, MissingFileOrFolderAsTheSystemSeesThePath)
 {
     QTemporaryDir dir;
@@ -71,6 +73,7 @@ TEST(ErrorText, MissingFileOrFolderAsTheSystemSeesThePath)
     EXPECT_EQ(text("brak/../t.tmr"), QStringLiteral("Invalid filename"));
     EXPECT_EQ(FileErrorText(EFBIG, dir.path()), QStringLiteral("I/O error 27"));
 }
+#endif
 
 } // namespace
 } // namespace zelmor

@@ -48,10 +48,13 @@ TEST_F(WindowsFiles, SaveThatFailsAtTheRenameKeepsTheOldFile)
     const HANDLE held = Hold(target, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-    AtomicFile file;
-    ASSERT_EQ(file.Open(target), std::nullopt);
-    ASSERT_EQ(file.Write("nowa postać, dłuższa\r\n"), std::nullopt);
-    const FileResult failed = file.Commit();
+    FileResult failed;
+    {
+        AtomicFile file;
+        ASSERT_EQ(file.Open(target), std::nullopt);
+        ASSERT_EQ(file.Write("nowa postać, dłuższa\r\n"), std::nullopt);
+        failed = file.Commit();
+    }
     ::CloseHandle(held);
 
     ASSERT_TRUE(failed.has_value());
