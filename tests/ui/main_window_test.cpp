@@ -98,9 +98,9 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         EXPECT_TRUE(Caption(bold).font.bold()) << bold;
     EXPECT_FALSE(Caption("LPlywanie").font.bold());
     // The drawn captions' names are the layout's, apart from every control's.
-    for (const SheetView::DrawnCaption& caption : w.mainWindow->view().Captions())
+    for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
         EXPECT_TRUE(names.insert(QString::fromLatin1(caption.name)).second) << caption.name;
-    EXPECT_EQ(w.mainWindow->view().Captions().size(), 110u);
+    EXPECT_EQ(w.mainWindow->view().captions().Drawn().size(), 110u);
     EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
     EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
     EXPECT_TRUE(Find<QPushButton>("GDrukuj")->text().isEmpty());
@@ -156,7 +156,7 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
         }
     }
     ASSERT_GT(taken.size(), 240u);
-    for (const SheetView::DrawnCaption& caption : w.mainWindow->view().Captions()) {
+    for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn()) {
         // A caption covers its text at the zoom's font size.
         EXPECT_GE(caption.rect.width(), QFontMetrics(caption.font).horizontalAdvance(caption.text)) << caption.name;
         taken.emplace_back(caption.rect, caption.name);

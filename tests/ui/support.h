@@ -67,9 +67,9 @@ protected:
     }
 
     // A caption the sheet view draws, by its name in the layout.
-    SheetView::DrawnCaption Caption(const char* name) const
+    DrawnCaption Caption(const char* name) const
     {
-        for (SheetView::DrawnCaption& caption : w.mainWindow->view().Captions())
+        for (DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
             if (qstrcmp(caption.name, name) == 0)
                 return caption;
         ADD_FAILURE() << "no caption " << name;

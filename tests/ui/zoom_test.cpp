@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <cstdlib>
 #include <map>
 
 namespace zelmor::test {
@@ -53,21 +52,6 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
     w.mainWindow->SetZoom(100);
     for (const auto& [name, r] : at100)
         EXPECT_EQ(Find(name.c_str())->geometry(), r) << name;
-}
-
-// A drawn caption keeps its anchor on the doubled grid: the edge it is
-// aligned to doubles exactly and its middle stays level with its row.
-TEST_F(Zoom, At200PercentEveryCaptionKeepsItsAnchor)
-{
-    const std::vector<SheetView::DrawnCaption> at100 = w.mainWindow->view().Captions();
-    w.mainWindow->SetZoom(200);
-    const std::vector<SheetView::DrawnCaption> at200 = w.mainWindow->view().Captions();
-    ASSERT_EQ(at200.size(), at100.size());
-    for (size_t i = 0; i < at100.size(); ++i) {
-        const QRect a = at100[i].rect, b = at200[i].rect;
-        EXPECT_TRUE(b.left() == 2 * a.left() || b.right() + 1 == 2 * (a.right() + 1)) << at100[i].name;
-        EXPECT_LE(std::abs(QRectF(b).center().y() - 2 * QRectF(a).center().y()), 2.0) << at100[i].name;
-    }
 }
 
 // Text and glyphs are drawn afresh at the zoomed size, not magnified.

@@ -1,8 +1,11 @@
 #include "shared_look.h"
 
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
@@ -10,6 +13,26 @@
 #include <cstring>
 
 namespace zelmor {
+
+namespace {
+
+class BoxStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                       const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element != PE_PanelLineEdit || !frame) {
+            QProxyStyle::drawPrimitive(element, option, p, widget);
+            return;
+        }
+        PaintBoxPanel(*p, *frame, *baseStyle(), widget);
+    }
+};
+
+} // namespace
 
 void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::initializer_list<qint64> key,
                      const std::function<void(QPainter&, const QRect&)>& draw)
@@ -56,6 +79,12 @@ void PaintBoxPanel(QPainter& p, const QStyleOptionFrame& frame, const QStyle& st
                         at.rect = rect;
                         style.drawPrimitive(QStyle::PE_PanelLineEdit, &at, &painter, widget);
                     });
+}
+
+QStyle& EditBoxStyle()
+{
+    static auto* style = new BoxStyle(QStyleFactory::create(QApplication::style()->name()));
+    return *style;
 }
 
 } // namespace zelmor

@@ -24,4 +24,9 @@ void PaintSharedLook(QPainter& p, const QRect& rect, const char* kind, std::init
 // boxes of the sheet come in a few sizes and states.
 void PaintBoxPanel(QPainter& p, const QStyleOptionFrame& frame, const QStyle& style, const QWidget* widget);
 
+// The style of the boxes the user types into: the application's own, but with
+// the panel painted as above, as the style's rounded, shaded frame is slow to
+// draw. Made once, for every sheet of the program's run, and kept to its end.
+QStyle& EditBoxStyle();
+
 } // namespace zelmor

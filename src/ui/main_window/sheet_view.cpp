@@ -9,7 +9,6 @@
 #include "main_window/updown.h"
 #include "main_window/value_box.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,12 +17,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -36,37 +31,8 @@ using Kind = SheetPlace::Kind;
 QString Name(const char* name) { return QString::fromLatin1(name); }
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
-// A caption's size on the 100 % grid: its text in the unscaled font.
-QSize GridSize(const QString& text, bool bold)
-{
-    return QFontMetrics(SheetFont(bold)).size(Qt::TextSingleLine, text);
-}
-
-// The boxes' style: the application's own, but on screen each look of a
-// box's panel is drawn once and copied, as the boxes share a few sizes (the
-// style's rounded, shaded frame cost a twentieth of the start-up).
-class BoxStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
-                       const QWidget* widget) const override
-    {
-        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-        if (element != PE_PanelLineEdit || !frame) {
-            QProxyStyle::drawPrimitive(element, option, p, widget);
-            return;
-        }
-        PaintBoxPanel(*p, *frame, *baseStyle(), widget);
-    }
-};
-
-// Made once, for every sheet of the program's run, and kept to its end.
-BoxStyle& TheBoxStyle()
-{
-    static auto* style = new BoxStyle(QStyleFactory::create(QApplication::style()->name()));
-    return *style;
-}
+// A label's size on the 100 % grid: its text in the unscaled font.
+QSize GridSize(const QString& text) { return QFontMetrics(SheetFont()).size(Qt::TextSingleLine, text); }
 
 // A text set by code leaves a line edit's cursor at its end, and the box
 // scrolled to show the end: a box the user is not typing in shows the start.
@@ -110,65 +76,6 @@ QLabel* SheetView::AddLabel(const char* name)
     return label;
 }
 
-void SheetView::AddCaptions(const SheetPlace& p)
-{
-    const int line = captionFonts_[p.bold].lineHeight100;
-    const auto add = [&](const char* name, const char16_t* text, QRect band, Qt::Alignment align) {
-        captions_.push_back({name, text, p.bold, band, align});
-    };
-    switch (p.kind) {
-    case Kind::Row: {
-        if (!p.label)
-            return;
-        // The caption ends just left of the box; a second line goes below.
-        const int right = p.rect.x() - 3;
-        if (!p.label2) {
-            add(p.label, p.text, {0, p.rect.y(), right, p.rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
-            return;
-        }
-        add(p.label, p.text, {0, p.rect.y() - 1, right, line}, Qt::AlignRight | Qt::AlignTop);
-        add(p.label2, p.text2, {0, p.rect.y() - 1 + line, right, line}, Qt::AlignRight | Qt::AlignTop);
-        return;
-    }
-    case Kind::Caption:
-        add(p.name, p.text, {p.rect.x(), p.rect.y(), kSheetSize.width() - p.rect.x(), line},
-            Qt::AlignLeft | Qt::AlignTop);
-        return;
-    case Kind::Right:
-        add(p.name, p.text, {0, p.rect.y(), p.rect.x(), p.rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    default:
-        Q_ASSERT(false);
-    }
-}
-
-QRect SheetView::LayOut(const Caption& caption, QTextLayout& layout) const
-{
-    const CaptionFont& font = captionFonts_[caption.bold];
-    layout.setCacheEnabled(true); // the draw that follows reuses the shaping
-    layout.setFont(font.font);
-    layout.setText(QString::fromUtf16(caption.text));
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    // A line of a two-line caption keeps to its band, which the zoom scales:
-    // the font's own line height may round a pixel taller.
-    const QRect band = ScaledRect(caption.band, Scale());
-    const QSize size(qCeil(line.naturalTextWidth()), std::min(font.lineHeight, band.height()));
-    return QStyle::alignedRect(Qt::LeftToRight, caption.align, size, band);
-}
-
-std::vector<SheetView::DrawnCaption> SheetView::Captions() const
-{
-    std::vector<DrawnCaption> drawn;
-    for (const Caption& caption : captions_) {
-        QTextLayout layout;
-        const QRect rect = LayOut(caption, layout);
-        drawn.push_back({caption.name, layout.text(), layout.font(), rect});
-    }
-    return drawn;
-}
-
 ValueBox* SheetView::AddValueBox(const char* name, Qt::Alignment alignment)
 {
     auto* box = new ValueBox(this);
@@ -197,7 +104,7 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(Name(name));
-    box->setStyle(&TheBoxStyle());
+    box->setStyle(&EditBoxStyle());
     box->setValidator(new Cp1250Validator(box));
     box->installEventFilter(this);
     box->setAccessibleName(ControlName(box->objectName()));
@@ -210,15 +117,12 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
 
 void SheetView::Build()
 {
-    for (const bool bold : {false, true})
-        captionFonts_[bold].lineHeight100 = QFontMetrics(SheetFont(bold)).height();
     placed_.reserve(SheetLayout().size());
     for (const SheetPlace& p : SheetLayout()) {
         Placed made{.place = &p};
         switch (p.kind) {
         case Kind::Row:
             made.control = AddSpinner(p.name, p.box);
-            AddCaptions(p);
             break;
         case Kind::Slot: {
             const Sheet::SpinnerInfo* info = Sheet::Find(p.name);
@@ -230,8 +134,7 @@ void SheetView::Build()
         }
         case Kind::Caption:
         case Kind::Right:
-            AddCaptions(p);
-            continue;
+            continue; // drawn by the view, never made
         case Kind::Edit:
             made.control = AddEdit(p.name, p.member);
             break;
@@ -303,10 +206,7 @@ void SheetView::Lay()
     const qreal scale = Scale();
     const auto place = [scale](QWidget* widget, QRect grid) { widget->setGeometry(ScaledRect(grid, scale)); };
     setFont(SheetFont(false, scale));
-    for (const bool bold : {false, true}) {
-        captionFonts_[bold].font = SheetFont(bold, scale);
-        captionFonts_[bold].lineHeight = QFontMetrics(captionFonts_[bold].font).height();
-    }
+    captions_.SetScale(scale);
     for (const Placed& made : placed_) {
         const SheetPlace& p = *made.place;
         switch (p.kind) {
@@ -358,7 +258,7 @@ void SheetView::Lay()
 
 void SheetView::PlaceFlag(const LabelControl& c)
 {
-    c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text(), false)}, Scale()));
+    c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text())}, Scale()));
 }
 
 const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) const
@@ -445,15 +345,8 @@ void SheetView::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const qreal scale = Scale();
-    // The captions in the repainted area, each shaped once and drawn where
-    // its layout puts it.
     p.setPen(palette().color(QPalette::WindowText));
-    for (const Caption& caption : captions_) {
-        if (!e->rect().intersects(ScaledRect(caption.band, scale)))
-            continue;
-        QTextLayout layout;
-        layout.draw(&p, LayOut(caption, layout).topLeft());
-    }
+    captions_.Paint(p, e->rect());
     for (const QLine& line : SheetDividers()) {
         // A sunken bevel: a shadow line with a highlight beside it, each as
         // thick as a pixel of the grid at the zoom.

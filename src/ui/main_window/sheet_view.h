@@ -1,9 +1,9 @@
 #pragma once
 
+#include "main_window/sheet_captions.h"
 #include "main_window/sheet_layout.h"
 #include "sheet.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <string>
@@ -13,7 +13,6 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTextLayout;
 
 namespace zelmor {
 
@@ -44,16 +43,8 @@ public:
     void SetZoom(int percent);
     int Zoom() const { return zoom_; }
 
-    // A fixed caption of the sheet, which the view draws itself: the name it
-    // goes by in the layout, its text and font, and the rectangle its text
-    // fills at the current zoom.
-    struct DrawnCaption {
-        const char* name;
-        QString text;
-        QFont font;
-        QRect rect;
-    };
-    std::vector<DrawnCaption> Captions() const;
+    // The fixed captions, which the view draws itself.
+    const SheetCaptions& captions() const { return captions_; }
 
     // A spinner as the view shows it: its arrows, its value box, and its
     // level with the range as last shown.
@@ -96,16 +87,6 @@ private:
         QLineEdit* name = nullptr;  // Slot: the name edit
         QSize size = {};            // Check: the size on the 100 % grid
     };
-    // A caption's place: the band of the 100 % grid its text is aligned in.
-    // The 110 captions are drawn by the view rather than made labels of their
-    // own, which took a tenth of the start-up to make, show and paint.
-    struct Caption {
-        const char* name;
-        const char16_t* text;
-        bool bold;
-        QRect band;
-        Qt::Alignment align;
-    };
     struct TextControl { // a box the user types into
         TextMember member;
         QLineEdit* box;
@@ -135,9 +116,6 @@ private:
     UpDown* AddSpinner(const char* name, const char* boxName);
     // A shown or hidden label at its place for its current text.
     void PlaceFlag(const LabelControl& c);
-    void AddCaptions(const SheetPlace& p);
-    // The caption's text laid out in its font at the zoom, and where it stands.
-    QRect LayOut(const Caption& caption, QTextLayout& layout) const;
 
     qreal Scale() const { return zoom_ / 100.0; }
 
@@ -148,15 +126,7 @@ private:
     std::vector<DerivedControl> derived_;
     std::vector<CounterControl> counters_;
     std::vector<LabelControl> labels_;
-    std::vector<Caption> captions_;
-    // The captions' plain and bold font at the zoom, with their line heights
-    // there and on the 100 % grid.
-    struct CaptionFont {
-        QFont font;
-        int lineHeight = 0;
-        int lineHeight100 = 0;
-    };
-    CaptionFont captionFonts_[2];
+    SheetCaptions captions_;
     QLineEdit* selectAtFocus_ = nullptr;
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;

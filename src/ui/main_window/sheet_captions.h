@@ -1,0 +1,68 @@
+#pragma once
+
+#include "main_window/sheet_layout.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+class QTextLayout;
+
+namespace zelmor {
+
+// A fixed caption as drawn: the name it goes by in the layout, its text and
+// font, and the rectangle its text fills at the current zoom.
+struct DrawnCaption {
+    const char* name;
+    QString text;
+    QFont font;
+    QRect rect;
+};
+
+// The sheet's fixed captions, which the sheet view draws itself: as labels,
+// the many of them were a large part of the start-up to make, show and paint.
+// Each is aligned in its band of the 100 % grid: right against its box, or
+// from its left corner.
+class SheetCaptions {
+public:
+    // The captions of every layout row, laid out at 100 %.
+    SheetCaptions();
+
+    // Lays the captions out again in the unhinted font of a zoom scale.
+    void SetScale(qreal scale);
+
+    std::vector<DrawnCaption> Drawn() const;
+
+    // The captions whose band meets area, in the painter's pen, each shaped
+    // once and drawn where its layout puts it.
+    void Paint(QPainter& p, const QRect& area) const;
+
+private:
+    struct Caption {
+        const char* name;
+        const char16_t* text;
+        bool bold;
+        QRect band;
+        Qt::Alignment align;
+    };
+    // The plain or bold font at the scale, with its line height there and on
+    // the 100 % grid.
+    struct Font {
+        QFont font;
+        int lineHeight = 0;
+        int lineHeight100 = 0;
+    };
+
+    void Add(const SheetPlace& p);
+    // The caption's text laid out in its font at the scale, and where it stands.
+    QRect LayOut(const Caption& caption, QTextLayout& layout) const;
+
+    qreal scale_ = 1;
+    std::vector<Caption> captions_;
+    Font fonts_[2];
+};
+
+} // namespace zelmor

@@ -1,0 +1,101 @@
+#include "main_window/sheet_captions.h"
+
+#include "main_window/sheet_layout.h"
+
+#include <QRectF>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zelmor {
+namespace {
+
+using Kind = SheetPlace::Kind;
+
+std::map<std::string, DrawnCaption> ByName(const SheetCaptions& captions)
+{
+    std::map<std::string, DrawnCaption> named;
+    for (const DrawnCaption& caption : captions.Drawn())
+        EXPECT_TRUE(named.emplace(caption.name, caption).second) << caption.name;
+    return named;
+}
+
+// At 100 % each caption has its layout row's text and weight and stands where
+// the row puts it: a spinner row's caption ends three pixels left of its box
+// (a second line right under the first), a right-aligned one ends at its x,
+// a plain one starts at its corner; a one-line caption is centred on its row.
+TEST(SheetCaptions, EachCaptionStandsWhereItsLayoutRowPutsIt)
+{
+    const SheetCaptions captions;
+    std::map<std::string, DrawnCaption> named = ByName(captions);
+    const auto take = [&](const char* name, const char16_t* text, bool bold) {
+        const auto found = named.find(name);
+        if (found == named.end()) {
+            ADD_FAILURE() << "no caption " << name;
+            return QRect();
+        }
+        EXPECT_EQ(found->second.text, QString::fromUtf16(text)) << name;
+        EXPECT_EQ(found->second.font.bold(), bold) << name;
+        const QRect rect = found->second.rect;
+        named.erase(found);
+        return rect;
+    };
+    const auto centredOn = [](const QRect& rect, const QRect& row) {
+        return std::abs(QRectF(rect).center().y() - QRectF(row).center().y()) <= 0.5;
+    };
+    for (const SheetPlace& p : SheetLayout()) {
+        switch (p.kind) {
+        case Kind::Row: {
+            if (!p.label)
+                break;
+            const QRect first = take(p.label, p.text, p.bold);
+            EXPECT_EQ(first.right() + 1, p.rect.x() - 3) << p.label;
+            if (!p.label2) {
+                EXPECT_TRUE(centredOn(first, p.rect)) << p.label;
+                break;
+            }
+            const QRect second = take(p.label2, p.text2, p.bold);
+            EXPECT_EQ(second.right() + 1, p.rect.x() - 3) << p.label2;
+            EXPECT_EQ(second.top(), first.bottom() + 1) << p.label2;
+            break;
+        }
+        case Kind::Caption:
+            EXPECT_EQ(take(p.name, p.text, p.bold).topLeft(), p.rect.topLeft()) << p.name;
+            break;
+        case Kind::Right: {
+            const QRect rect = take(p.name, p.text, p.bold);
+            EXPECT_EQ(rect.right() + 1, p.rect.x()) << p.name;
+            EXPECT_TRUE(centredOn(rect, p.rect)) << p.name;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    for (const auto& [name, caption] : named)
+        ADD_FAILURE() << "caption of no layout row: " << name;
+    EXPECT_EQ(captions.Drawn().size(), 110u);
+}
+
+// A drawn caption keeps its anchor on the doubled grid: the edge it is
+// aligned to doubles exactly and its middle stays level with its row.
+TEST(SheetCaptions, At200PercentEveryCaptionKeepsItsAnchor)
+{
+    SheetCaptions captions;
+    const std::vector<DrawnCaption> at100 = captions.Drawn();
+    captions.SetScale(2);
+    const std::vector<DrawnCaption> at200 = captions.Drawn();
+    ASSERT_EQ(at200.size(), at100.size());
+    for (size_t i = 0; i < at100.size(); ++i) {
+        const QRect a = at100[i].rect, b = at200[i].rect;
+        EXPECT_TRUE(b.left() == 2 * a.left() || b.right() + 1 == 2 * (a.right() + 1)) << at100[i].name;
+        EXPECT_LE(std::abs(QRectF(b).center().y() - 2 * QRectF(a).center().y()), 2.0) << at100[i].name;
+    }
+}
+
+} // namespace
+} // namespace zelmor
