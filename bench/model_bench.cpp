@@ -1,13 +1,12 @@
 // The race reset and single user steps, each against a full recomputation of
 // the same sheet.
+#include "heap.h"
 #include "played.h"
 #include "ratio_reporter.h"
 
 #include "character_editor.h"
 #include "history.h"
 #include "race.h"
-
-#include <malloc.h>
 
 namespace {
 
@@ -69,20 +68,20 @@ BENCHMARK(BM_UserStepSkill);
 
 // A full undo history: 1,000 recorded steps of the played character, one
 // arrow click apart, its notes unchanged. The time is that of filling it; the
-// counters give the heap it holds (glibc's count of bytes in use).
+// counters give the heap it holds.
 void BM_HistoryThousandSteps(benchmark::State& state)
 {
     const zelmor::bench::Character played = zelmor::bench::Played();
     double held = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = zelmor::bench::HeapBytes();
         zelmor::History history;
         Sheet sheet = played.sheet;
         for (size_t i = 0; i < history.Depth(); ++i) {
             history.Record(sheet, played.info);
             sheet.UserStep(&Sheet::SKondycja, i % 2 ? Direction::Down : Direction::Up);
         }
-        held = static_cast<double>(mallinfo2().uordblks - before);
+        held = static_cast<double>(zelmor::bench::HeapBytes() - before);
         benchmark::DoNotOptimize(history);
     }
     state.counters["held_KB"] = held / 1024;
@@ -93,15 +92,19 @@ BENCHMARK(BM_HistoryThousandSteps)->Unit(benchmark::kMillisecond);
 
 // A thousand edits of the notes of a character whose memo is a megabyte, as
 // the notes window hands them to the editor: the check box ticked back and
-// forth (arg 0), or one more character typed each time (arg 1). What the
-// history holds afterwards stays within its byte budget.
+// forth (arg 0), or one more character typed each time (arg 1). The time is
+// that of the thousand edits. What the history holds afterwards stays within
+// its byte budget: held_MB is the heap held at the end (the editor's notes,
+// its history and the window's copy), history_MB the history's own count of
+// its snapshots' bytes.
 void BM_NotesEditsOnMegabyteMemo(benchmark::State& state)
 {
     const bool typing = state.range(0) == 1;
     double held = 0;
+    double history = 0;
     size_t steps = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = zelmor::bench::HeapBytes();
         {
             zelmor::CharacterEditor editor;
             zelmor::AdditionalInfo info{zelmor::Memo::FromText(std::string(1 << 20, 'x')), false};
@@ -112,12 +115,14 @@ void BM_NotesEditsOnMegabyteMemo(benchmark::State& state)
                     info.CDolacz = !info.CDolacz;
                 editor.SetNotes(info);
             }
-            held = static_cast<double>(mallinfo2().uordblks - before);
+            held = static_cast<double>(zelmor::bench::HeapBytes() - before);
+            history = static_cast<double>(editor.history().Bytes());
             steps = editor.history().UndoSteps();
             benchmark::DoNotOptimize(editor);
         }
     }
     state.counters["held_MB"] = held / (1 << 20);
+    state.counters["history_MB"] = history / (1 << 20);
     state.counters["budget_MB"] = static_cast<double>(zelmor::History::kDefaultBudget >> 20);
     state.counters["undo_steps"] = static_cast<double>(steps);
 }

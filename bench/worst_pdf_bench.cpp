@@ -9,68 +9,34 @@
 // 10 s and 300 MB in Release, eight in one run within 300 MB.
 #include "program_run.h"
 #include "ratio_reporter.h"
-
-#include "character_file.h"
+#include "worst_files.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-
 namespace {
 
 namespace fs = std::filesystem;
-using zelmor::AdditionalInfo;
-using zelmor::CharacterFile;
-using zelmor::Sheet;
+using zelmor::bench::kEmptyLines;
+using zelmor::bench::kFormFeeds;
+using zelmor::bench::kLongLine;
+using zelmor::bench::kWorstKinds;
+using zelmor::bench::WorstKind;
 
 const fs::path kFolder = fs::current_path() / "worst_pdf_bench.files";
-
-enum Kind { kFormFeeds, kEmptyLines, kLongLine };
-const char* const kNames[] = {"form-feeds", "empty-lines", "long-line"};
-
-// A fresh character with its notes in the report, and notes that fill the
-// file to the cap. LF alone ends each line, so a line costs one byte less.
-QByteArray WorstBytes(Kind kind)
-{
-    QByteArray bytes = CharacterFile::Write(Sheet(), AdditionalInfo{{}, true}).replace("\r\n", "\n");
-    bytes.chop(5); // the notes' count "0" and the ticked check box "-1"
-    const qint64 room = CharacterFile::kMaxFileSize - bytes.size() - 3;
-    if (kind == kEmptyLines) {
-        const qint64 lines = room - 8; // less the count's seven digits and its line end
-        if (QByteArray::number(lines).size() != 7)
-            std::abort();
-        return bytes + QByteArray::number(lines) + '\n' + QByteArray(lines, '\n') + "-1\n";
-    }
-    const qint64 length = room - 3; // less the count "1", its line end and the line's own
-    return bytes + "1\n" + QByteArray(length, kind == kFormFeeds ? '\f' : 'x') + "\n-1\n";
-}
 
 // The three files, written once and checked to load.
 const std::vector<std::string>& Files()
 {
     static const std::vector<std::string> files = [] {
-        fs::create_directories(kFolder);
         std::vector<std::string> paths;
-        for (Kind kind : {kFormFeeds, kEmptyLines, kLongLine}) {
-            const fs::path path = kFolder / (std::string(kNames[kind]) + ".tmr");
-            const QByteArray bytes = WorstBytes(kind);
-            QFile file(QString::fromStdString(path.string()));
-            if (bytes.size() != CharacterFile::kMaxFileSize || !file.open(QIODevice::WriteOnly) ||
-                file.write(bytes) != bytes.size())
-                std::abort();
-            file.close();
-            Sheet sheet;
-            AdditionalInfo info;
-            if (CharacterFile::Load(file.fileName(), sheet, info) || info.MInfo.empty())
-                std::abort();
-            paths.push_back(path.string());
-        }
+        for (WorstKind kind : kWorstKinds)
+            paths.push_back(zelmor::bench::WriteWorstFile(kFolder, kind).string());
         return paths;
     }();
     return files;
@@ -132,8 +98,8 @@ void Measure(benchmark::State& state, const std::vector<std::string>& files)
 
 void BM_WorstPdf(benchmark::State& state)
 {
-    const auto kind = static_cast<Kind>(state.range(0));
-    state.SetLabel(kNames[kind]);
+    const auto kind = static_cast<WorstKind>(state.range(0));
+    state.SetLabel(zelmor::bench::WorstName(kind));
     Measure(state, {Files()[kind]});
 }
 BENCHMARK(BM_WorstPdf)->DenseRange(kFormFeeds, kLongLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

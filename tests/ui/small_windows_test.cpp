@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include <string>
 
 namespace zelmor::test {
 namespace {
@@ -156,6 +159,72 @@ TEST(InfoWindow, MemoScrollsOnlyVertically)
     EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
     EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
 }
+
+// Which of the memo's lines keep their shaped glyphs between paints: the
+// long ones, however they came to be, and no others.
+struct ShapedCase {
+    const char* name;
+    zelmor::Memo lines;
+    std::function<void(QPlainTextEdit&)> edit;
+    std::vector<bool> kept; // each block's, the empty one after the last line break included
+};
+
+void PrintTo(const ShapedCase& c, std::ostream* out) { *out << c.name; }
+
+class MemoLongLines : public ::testing::TestWithParam<ShapedCase> {};
+
+TEST_P(MemoLongLines, KeepTheirGlyphs)
+{
+    NotesDialog finfo;
+    finfo.SetInfo({GetParam().lines, false});
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
+    QPlainTextEdit& memo = *finfo.MInfo();
+    GetParam().edit(memo);
+    QCoreApplication::processEvents();
+    std::vector<bool> kept;
+    for (QTextBlock block = memo.document()->firstBlock(); block.isValid(); block = block.next())
+        kept.push_back(block.layout()->cacheEnabled());
+    EXPECT_EQ(kept, GetParam().kept);
+}
+
+const std::string kLong(NotesDialog::kLongLine + 1, 'x');
+const std::string kHalf(NotesDialog::kLongLine / 2 + 1, 'x');
+
+// Moves the memo's cursor to a character of a line.
+void PutCursor(QPlainTextEdit& memo, int line, int column)
+{
+    QTextCursor cursor(memo.document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.position() + column);
+    memo.setTextCursor(cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MemoLongLines,
+    ::testing::Values(
+        ShapedCase{"Loaded", {kLong, "krótka"}, [](QPlainTextEdit&) {}, {true, false, false}},
+        ShapedCase{"AtTheLimit", {std::string(NotesDialog::kLongLine, 'x')}, [](QPlainTextEdit&) {}, {false, false}},
+        ShapedCase{"Typed", {"a"},
+                   [](QPlainTextEdit& memo) {
+                       PutCursor(memo, 0, 1);
+                       Type(&memo, QString(NotesDialog::kLongLine, u'y'));
+                   },
+                   {true, false}},
+        ShapedCase{"Pasted", {}, [](QPlainTextEdit& memo) { memo.insertPlainText(QString::fromStdString(kLong)); },
+                   {true}},
+        ShapedCase{"Joined", {kHalf, kHalf},
+                   [](QPlainTextEdit& memo) {
+                       PutCursor(memo, 0, static_cast<int>(kHalf.size()));
+                       QTest::keyClick(&memo, Qt::Key_Delete);
+                   },
+                   {true, false}},
+        ShapedCase{"Split", {kLong + kLong},
+                   [](QPlainTextEdit& memo) {
+                       PutCursor(memo, 0, static_cast<int>(kLong.size()));
+                       QTest::keyClick(&memo, Qt::Key_Return);
+                   },
+                   {true, true, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The program's icon on all four windows, at every size of the installed
 // icon files: the emblem of the sheet, drawn at that size.

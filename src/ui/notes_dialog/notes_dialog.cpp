@@ -7,9 +7,37 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace zelmor {
+
+namespace {
+
+// Once a line is laid out Qt drops its shaped glyphs, and shapes the whole
+// line again on every paint, the cursor's blink included: on a line of a
+// megabyte that takes longer than the blink, and the window never rests.
+// The memo's long lines keep theirs until the line changes or is laid out
+// anew; short lines are cheap to shape again and too many to keep.
+void KeepLongLinesShaped(QPlainTextEdit& memo)
+{
+    QTextDocument* doc = memo.document();
+    // The document reports a change before it lays the changed lines out.
+    QObject::connect(doc, &QTextDocument::contentsChange, &memo, [doc](int from, int, int added) {
+        const QTextBlock last = doc->findBlock(std::min(from + added, doc->characterCount() - 1));
+        for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+            if (block.length() - 1 > NotesDialog::kLongLine) // less the line's break
+                block.layout()->setCacheEnabled(true);
+            if (block == last)
+                break;
+        }
+    });
+}
+
+} // namespace
 
 Memo MemoLines(const QString& text) { return Memo::FromText(text.toStdString()); }
 
@@ -34,6 +62,7 @@ NotesDialog::NotesDialog(QWidget* parent)
     // memo has no horizontal bar.
     MInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     KeepCp1250(*MInfo_);
+    KeepLongLinesShaped(*MInfo_);
     // Ctrl+Y redoes here as in the main window; where it is the desktop's
     // own redo key the memo takes it first, and Ctrl+Shift+Z redoes too.
     auto* redo = new QShortcut(Qt::CTRL | Qt::Key_Y, MInfo_, nullptr, nullptr, Qt::WidgetShortcut);

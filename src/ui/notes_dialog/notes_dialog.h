@@ -23,6 +23,9 @@ QString MemoText(const Memo& lines);
 class NotesDialog : public QDialog {
     Q_OBJECT
 public:
+    // A memo line longer than this keeps its shaped glyphs between paints.
+    static constexpr int kLongLine = 1000;
+
     explicit NotesDialog(QWidget* parent = nullptr);
 
     // The notes as the window holds them, every character kept as typed.
