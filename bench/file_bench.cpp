@@ -165,8 +165,8 @@ void BM_DurableWrite(benchmark::State& state)
     const std::string temporary = (kFolder / ".durable.tmr.tmp").string();
     for (auto _ : state) {
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size()
-            || ::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        if (fd < 0 || ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size() ||
+            ::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0) {
             state.SkipWithError("the floor's file is not written");
             break;
         }
@@ -201,7 +201,8 @@ int main(int argc, char** argv)
     worstMemory.Baseline = PeakMegabytes([] {});
     worstMemory.Peak = PeakMegabytes(LoadWorst);
     const int status = zelmor::bench::RunWithRatios(
-        argc, argv, {{"BM_Load", "BM_ReadLines", 3.0}, {"BM_Save", "BM_DurableWrite", 1.2}, {"BM_Save", "BM_WriteLines", 0}});
+        argc, argv,
+        {{"BM_Load", "BM_ReadLines", 3.0}, {"BM_Save", "BM_DurableWrite", 1.2}, {"BM_Save", "BM_WriteLines", 0}});
     fs::remove_all(kFolder);
     return status;
 }

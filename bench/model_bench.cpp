@@ -54,16 +54,10 @@ void UserSteps(benchmark::State& state, zelmor::Spinner Sheet::*spinner)
     }
 }
 
-void BM_UserStepTrait(benchmark::State& state)
-{
-    UserSteps(state, &Sheet::SKondycja);
-}
+void BM_UserStepTrait(benchmark::State& state) { UserSteps(state, &Sheet::SKondycja); }
 BENCHMARK(BM_UserStepTrait);
 
-void BM_UserStepSkill(benchmark::State& state)
-{
-    UserSteps(state, &Sheet::SPlywanie);
-}
+void BM_UserStepSkill(benchmark::State& state) { UserSteps(state, &Sheet::SPlywanie); }
 BENCHMARK(BM_UserStepSkill);
 
 // A full undo history: 1,000 recorded steps of the played character, one

@@ -25,7 +25,8 @@ void WritePdf(benchmark::State& state, bool withSheet)
     const auto c = zelmor::bench::Played();
     zelmor::OffscreenSheet offscreen;
     const CharacterPdf::Document document{
-        QStringLiteral("Łucja"), QStringLiteral("Zelmor"),
+        QStringLiteral("Łucja"),
+        QStringLiteral("Zelmor"),
         {{withSheet ? offscreen.PagePainter(c.sheet) : CharacterPdf::SheetPainter(), Report()}}};
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -51,7 +52,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return zelmor::bench::RunWithRatios(argc, argv,
-                                        {{"BM_PdfCharacter", "BM_PdfReportOnly"},
-                                         {"BM_PdfCharacter", "BM_PdfReportOnly", 0, "size_kB"}});
+    return zelmor::bench::RunWithRatios(
+        argc, argv, {{"BM_PdfCharacter", "BM_PdfReportOnly"}, {"BM_PdfCharacter", "BM_PdfReportOnly", 0, "size_kB"}});
 }

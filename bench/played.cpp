@@ -9,8 +9,8 @@ Character Played()
     Character c;
     RaceChoice elf{.ItemIndex = 2, .Text = "Elf"};
     ResetCharacter(c.sheet, c.info, elf);
-    for (auto spinner : {&Sheet::SSila, &Sheet::SSila, &Sheet::SWalkabronia, &Sheet::SWalkabronia,
-                         &Sheet::SMagia, &Sheet::SWiedza2, &Sheet::SWlasna1, &Sheet::SManewry})
+    for (auto spinner : {&Sheet::SSila, &Sheet::SSila, &Sheet::SWalkabronia, &Sheet::SWalkabronia, &Sheet::SMagia,
+                         &Sheet::SWiedza2, &Sheet::SWlasna1, &Sheet::SManewry})
         c.sheet.UserStep(spinner, Direction::Up);
     c.sheet.Release(&Sheet::SWalkabronia);
     c.sheet.SetText(&Sheet::Eimie, "Łucja");

@@ -6,11 +6,7 @@
 
 namespace zelmor::bench {
 
-RatioReporter::RatioReporter(std::vector<Ratio> ratios)
-    : ConsoleReporter(OO_Tabular)
-    , ratios_(std::move(ratios))
-{
-}
+RatioReporter::RatioReporter(std::vector<Ratio> ratios) : ConsoleReporter(OO_Tabular), ratios_(std::move(ratios)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {

@@ -102,7 +102,11 @@ void BM_WorstPdf(benchmark::State& state)
     state.SetLabel(zelmor::bench::WorstName(kind));
     Measure(state, {Files()[kind]});
 }
-BENCHMARK(BM_WorstPdf)->DenseRange(kFormFeeds, kLongLine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WorstPdf)
+    ->DenseRange(kFormFeeds, kLongLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_WorstPdfEightInTurn(benchmark::State& state)
 {

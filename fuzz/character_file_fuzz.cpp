@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AdditionalInfo loadedInfo = kNotes;
     const Failure loadError = CharacterFile::Load(FilePath(), loaded, loadedInfo);
     if (loadError != error)
-        fuzz::Fail("the file on disk loads otherwise than the same bytes read: "
-                   + loadError.value_or(QStringLiteral("(loaded)")).toStdString() + " against "
-                   + error.value_or(QStringLiteral("(read)")).toStdString());
+        fuzz::Fail("the file on disk loads otherwise than the same bytes read: " +
+                   loadError.value_or(QStringLiteral("(loaded)")).toStdString() + " against " +
+                   error.value_or(QStringLiteral("(read)")).toStdString());
     if (loaded != sheet)
         fuzz::Fail("the file on disk loads another " + FirstDifference(loaded, sheet));
     if (!(loadedInfo == info))

@@ -14,8 +14,8 @@ std::string SpinnerOutOfRange(const Sheet& sheet)
     for (const auto& info : Sheet::Spinners()) {
         const Spinner& s = sheet.*info.Member;
         if (s.Position < s.Min || s.Position > s.Max)
-            return std::string(info.Name) + " at " + std::to_string(s.Position) + " outside " +
-                   std::to_string(s.Min) + ".." + std::to_string(s.Max);
+            return std::string(info.Name) + " at " + std::to_string(s.Position) + " outside " + std::to_string(s.Min) +
+                   ".." + std::to_string(s.Max);
     }
     return {};
 }

@@ -76,16 +76,10 @@ void Startup(benchmark::State& state, const char* program)
     state.counters["peak_MB"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
 }
 
-void BM_StartupZelmor(benchmark::State& state)
-{
-    Startup(state, ZELMOR_STARTUP_PROGRAM);
-}
+void BM_StartupZelmor(benchmark::State& state) { Startup(state, ZELMOR_STARTUP_PROGRAM); }
 BENCHMARK(BM_StartupZelmor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_StartupBare(benchmark::State& state)
-{
-    Startup(state, ZELMOR_STARTUP_FLOOR);
-}
+void BM_StartupBare(benchmark::State& state) { Startup(state, ZELMOR_STARTUP_FLOOR); }
 BENCHMARK(BM_StartupBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
@@ -96,7 +90,7 @@ int main(int argc, char** argv)
     // cache and font cache.
     Start(ZELMOR_STARTUP_PROGRAM);
     Start(ZELMOR_STARTUP_FLOOR);
-    return zelmor::bench::RunWithRatios(argc, argv,
-                                        {{"BM_StartupZelmor", "BM_StartupBare", 1.3},
-                                         {"BM_StartupZelmor", "BM_StartupBare", 1.3, "peak_MB"}});
+    return zelmor::bench::RunWithRatios(
+        argc, argv,
+        {{"BM_StartupZelmor", "BM_StartupBare", 1.3}, {"BM_StartupZelmor", "BM_StartupBare", 1.3, "peak_MB"}});
 }

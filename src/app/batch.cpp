@@ -110,9 +110,9 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
             if (index != currentIndex) {
                 const Loaded& character = characters[static_cast<size_t>(index)];
                 current = {};
-                current = {sheetPage(character.sheet),
-                           CharacterReport(character.sheet, character.info, character.now.Date, character.now.Time)
-                               .Lines};
+                current = {
+                    sheetPage(character.sheet),
+                    CharacterReport(character.sheet, character.info, character.now.Date, character.now.Time).Lines};
                 currentIndex = index;
             }
             return current;

@@ -48,7 +48,7 @@ private:
     struct Loaded {
         Sheet sheet;
         AdditionalInfo info;
-        ReportDateTime now;               // the report's date and time
+        ReportDateTime now;              // the report's date and time
         std::vector<std::string> report; // the report's lines
     };
     // The file loaded and reported, or its failure written out.

@@ -52,11 +52,17 @@ const std::vector<OptionRow>& Options()
     static const std::vector<OptionRow> rows = {
         {Option::Help, {u"h"_s, u"help"_s}, {}, u"Pokazuje tę pomoc i kończy."_s},
         {Option::Version, {u"v"_s, u"version"_s}, {}, u"Pokazuje wersję programu i kończy."_s},
-        {Option::Raport, {u"raport"_s}, {},
+        {Option::Raport,
+         {u"raport"_s},
+         {},
          u"Wypisuje raport każdego PLIKU na standardowe wyjście (UTF-8), bez okna."_s},
-        {Option::Pdf, {u"pdf"_s}, u"WYJSCIE.pdf"_s,
+        {Option::Pdf,
+         {u"pdf"_s},
+         u"WYJSCIE.pdf"_s,
          u"Zapisuje kartę i raport każdego PLIKU w jednym pliku PDF, bez okna."_s},
-        {Option::Skala, {u"skala"_s}, u"PROCENT"_s,
+        {Option::Skala,
+         {u"skala"_s},
+         u"PROCENT"_s,
          u"Otwiera kartę postaci w tym powiększeniu: "_s + ZoomStepsText() + u" (%)."_s},
     };
     return rows;
@@ -95,11 +101,11 @@ QString HelpText()
         return u"  "_s + left.leftJustified(width + 2) + right + u'\n';
     };
 
-    QString text = u"Użycie: zelmor [opcje] "_s + kFile.syntax + u"\n"_s
-                   + u"       zelmor --raport PLIK...\n"
-                     u"       zelmor --pdf WYJSCIE.pdf PLIK...\n"_s
-                   + u"Tarvin: Mirolta - Zelmor, kreator postaci do gry fabularnej "
-                     u"„Tarvin: Mirolta”.\n\nOpcje:\n"_s;
+    QString text = u"Użycie: zelmor [opcje] "_s + kFile.syntax + u"\n"_s +
+                   u"       zelmor --raport PLIK...\n"
+                   u"       zelmor --pdf WYJSCIE.pdf PLIK...\n"_s +
+                   u"Tarvin: Mirolta - Zelmor, kreator postaci do gry fabularnej "
+                   u"„Tarvin: Mirolta”.\n\nOpcje:\n"_s;
     for (const OptionRow& row : Options())
         text += line(Synopsis(row), row.description);
     text += u"\nArgumenty:\n"_s + line(kFile.name, kFile.description);
@@ -131,10 +137,7 @@ std::optional<QString> ValueFault(const QStringList& arguments)
     return std::nullopt;
 }
 
-CommandLine Failed(const QString& what)
-{
-    return {Mode::Error, {}, what + u"\nPomoc: zelmor --help\n"_s};
-}
+CommandLine Failed(const QString& what) { return {Mode::Error, {}, what + u"\nPomoc: zelmor --help\n"_s}; }
 
 } // namespace
 
@@ -195,8 +198,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         // A character file given where the output belongs (its name
         // forgotten, or "--") would be overwritten by the PDF.
         if (*batch == Mode::Pdf && !output.endsWith(u".pdf"_s, Qt::CaseInsensitive))
-            return Failed(u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „%1” (czy pominięto nazwę pliku PDF?)."_s
-                              .arg(output));
+            return Failed(
+                u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „%1” (czy pominięto nazwę pliku PDF?)."_s.arg(
+                    output));
         return {*batch, {}, {}, files, output};
     }
     if (files.size() > 1)

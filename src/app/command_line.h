@@ -19,8 +19,8 @@ enum class Mode {
 
 struct CommandLine {
     Mode mode = Mode::Window;
-    QString file;    // Window: the character file to open at start, or empty
-    QString message; // Help, Version, Error
+    QString file;           // Window: the character file to open at start, or empty
+    QString message;        // Help, Version, Error
     QStringList files = {}; // Raport, Pdf: the character files, in order
     QString output = {};    // Pdf: the PDF to write
     int zoom = 100;         // Window: the sheet's zoom at start, a zoom step in percent

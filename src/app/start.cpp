@@ -9,8 +9,8 @@ std::unique_ptr<Windows> StartWindows(const CommandLine& line)
     main->SetZoom(line.zoom);
     main->showMaximized();
     if (!line.file.isEmpty())
-        QMetaObject::invokeMethod(main, [main, file = line.file] { main->LoadStartFile(file); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            main, [main, file = line.file] { main->LoadStartFile(file); }, Qt::QueuedConnection);
     return windows;
 }
 

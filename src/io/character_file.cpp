@@ -22,6 +22,8 @@ namespace {
 
 using S = Sheet;
 
+// Laid out by hand, one line of the file a row.
+// clang-format off
 // The eighty-three skills in the file's own order (not the sheet's): the
 // spinners numbered 10 to 92.
 constexpr std::array<SkillRef, 83> kNumberedSkills{
@@ -153,6 +155,7 @@ constexpr std::array<Row, 24> kLines{{
     Level{&S::SManewry},                                        // 397
     Memo{},                                                     // 398, 399.., 399 + n
 }};
+// clang-format on
 
 // --- values as written ---
 
@@ -193,7 +196,10 @@ struct Writer {
         Line(Format(info.CDolacz));
     }
     template <typename R>
-    void operator()(const R& row) { Line(Format(row.Of(sheet))); }
+    void operator()(const R& row)
+    {
+        Line(Format(row.Of(sheet)));
+    }
 };
 
 // --- values as read ---
@@ -303,7 +309,10 @@ struct Parser {
     bool complete = false;
 
     template <typename T>
-    [[nodiscard]] Failure Next(T& value) { return Parse(lines.Next(), value); }
+    [[nodiscard]] Failure Next(T& value)
+    {
+        return Parse(lines.Next(), value);
+    }
 
     [[nodiscard]] Failure NextLevel(Spinner& spinner, int16_t Spinner::*field)
     {
@@ -360,7 +369,10 @@ struct Parser {
         return Next(file.info.CDolacz);
     }
     template <typename R>
-    [[nodiscard]] Failure operator()(const R& row) { return Next(row.Of(file.sheet)); }
+    [[nodiscard]] Failure operator()(const R& row)
+    {
+        return Next(row.Of(file.sheet));
+    }
 };
 
 // --- applying a file that was read without error, row by row in file order,
@@ -406,7 +418,10 @@ struct Applier {
     void operator()(const Marker&) {}
     void operator()(const Memo&) { info = std::move(file.info); }
     template <typename R>
-    void operator()(const R& row) { row.Of(sheet) = row.Of(file.sheet); }
+    void operator()(const R& row)
+    {
+        row.Of(sheet) = row.Of(file.sheet);
+    }
 };
 
 void Apply(Image& file, Sheet& sheet, AdditionalInfo& info)

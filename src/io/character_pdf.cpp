@@ -46,7 +46,7 @@ namespace {
 // to it. failed tells of a device that can no longer be written, which ends
 // the drawing.
 [[nodiscard]] Failure Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
-             const std::function<Failure()>& failed)
+                           const std::function<Failure()>& failed)
 {
     QPdfWriter writer(&device);
     writer.setTitle(stream.Title);

@@ -73,7 +73,10 @@ QByteArray ToCp1250(const QString& text)
     return out;
 }
 
-QByteArray ToCp1250(std::string_view utf8) { return ToCp1250(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))); }
+QByteArray ToCp1250(std::string_view utf8)
+{
+    return ToCp1250(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
 
 std::string FromCp1250(QByteArrayView bytes)
 {

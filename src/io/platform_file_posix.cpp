@@ -326,8 +326,8 @@ void TakeBack(const AppendTarget& target, off_t start, qsizetype written)
     if (::fstat(target.fd.Get(), &status) != 0 || status.st_size != start + written)
         return;
     struct ::stat named {};
-    if (target.created && start == 0 && ::stat(target.name.constData(), &named) == 0 &&
-        named.st_dev == status.st_dev && named.st_ino == status.st_ino) {
+    if (target.created && start == 0 && ::stat(target.name.constData(), &named) == 0 && named.st_dev == status.st_dev &&
+        named.st_ino == status.st_ino) {
         ::unlink(target.name.constData());
         return;
     }
@@ -487,7 +487,8 @@ FileKind KindOf(const QString& path)
 
 bool SameFile(const QString& a, const QString& b)
 {
-    struct ::stat first {}, second {};
+    struct ::stat first {
+    }, second{};
     return ::stat(EncodeName(a).constData(), &first) == 0 && ::stat(EncodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -250,8 +250,7 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
     const std::wstring name = Wide(path);
     Handle file(Open(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING));
     bool created = false;
-    for (int attempt = 0; !file.Valid() && ::GetLastError() == ERROR_FILE_NOT_FOUND && attempt < kAttempts;
-         ++attempt) {
+    for (int attempt = 0; !file.Valid() && ::GetLastError() == ERROR_FILE_NOT_FOUND && attempt < kAttempts; ++attempt) {
         file.Reset(Open(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW));
         created = file.Valid();
         if (!created && ::GetLastError() == ERROR_FILE_EXISTS)
@@ -300,13 +299,12 @@ struct AtomicFile::Temporary {
         // The name's head only, so that the temporary's name is never too
         // long where the file's own name is not.
         const QString head = u'.' + name.first(std::min<qsizetype>(name.size(), 200)) + u'.';
-        const QString separator = folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':')
-                                      ? QString()
-                                      : QStringLiteral("\\");
+        const QString separator =
+            folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':') ? QString() : QStringLiteral("\\");
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            const std::wstring candidate =
-                Wide(folder + separator + head +
-                     QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp"));
+            const std::wstring candidate = Wide(
+                folder + separator + head + QString::number(QRandomGenerator::global()->generate64(), 36) +
+                QStringLiteral(".tmp"));
             file.Reset(::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                      nullptr));
             if (file.Valid()) {
@@ -340,9 +338,9 @@ FileResult AtomicFile::Open(const QString& path)
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return FolderOpenedAsFile();
-        const Handle existing(::CreateFileW(wide.c_str(), GENERIC_WRITE,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const Handle existing(
+            ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!existing.Valid())
             return LastError();
         if (!OnDisk(existing.Get()))
@@ -405,8 +403,8 @@ bool SameFile(const QString& a, const QString& b)
     };
     BY_HANDLE_FILE_INFORMATION first{}, second{};
     return !NamesWindowsDevice(a) && !NamesWindowsDevice(b) && identity(a, first) && identity(b, second) &&
-           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 // Windows' names are UTF-16 text: as bytes they are its UTF-8.

@@ -57,8 +57,8 @@ private:
     QSize area;
     int page = 0;
     QPoint at;
-    bool drawn = false;  // whether the current line holds any text
-    bool inked = false;  // whether the current page holds any text but blanks
+    bool drawn = false; // whether the current line holds any text
+    bool inked = false; // whether the current page holds any text but blanks
     std::vector<Piece> pieces;
 };
 

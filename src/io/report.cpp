@@ -35,22 +35,23 @@ constexpr std::array<TraitLine, 9> kTraits{{
 // labels), then the skills alphabetical by label, each slot group at the place
 // of its label, the slots without a group last.
 constexpr std::array<SkillRef, 83> kSkillOrder{
-    &S::SJelf, &S::SJkras, &S::SJwsp,
-    &S::SCelf, &S::SCkras, &S::SCwsp,
-    &S::SAkrobatyka, &S::SAlchemia, &S::SAstrologia, &S::SCharaktryzacja, &S::SCwaniactwo,
-    &S::SCzytzruchuwarg, &S::SDociekliwosc, &S::SDowodzenie, &S::SDyplomacja, &S::SEkonomia,
-    &S::SEmpatia, &S::SEtykieta, &S::SFalszowanie, &S::SGeografia, &S::SGibkosc, &S::SGornictwo,
-    &S::SHazard, &S::SJezdziectwo, &S::SKoncentracja, &S::SKupiectwo, &S::SMagia, &S::SModlitwy,
-    &S::SNasluchiwanie, &S::SPlywanie, &S::SPolowanie, &S::SPowozenie, &S::SPrzekupstwo,
-    &S::SPrzemiawianie, &S::SPrzenikliwosc, &S::SPrzeszukiwanie, &S::SPrzetrwanie,
-    &S::SRozmawianie, &S::SRyboustwo, &S::SRzemioslo1, &S::SRzemioslo2, &S::SRzemioslo3,
-    &S::SRzemioslo4, &S::SRzezanie, &S::SRzucanie, &S::SSkradanie, &S::SSposzczeg, &S::SStrzelanie,
-    &S::SSzacowanie, &S::SSzelmostwo, &S::SSztuka1, &S::SSztuka2, &S::SSztuka3, &S::SSztuka4,
-    &S::STaktyka, &S::STortury, &S::STropienie, &S::SUnieszkod, &S::SUnik, &S::SUzdrawianie,
-    &S::SWalkabronia, &S::SWalkawrecz, &S::SWidzwciem, &S::SWiedza1, &S::SWiedza2, &S::SWiedza3,
-    &S::SWiedza4, &S::SWigor, &S::SWlamywanie, &S::SWspinaczka, &S::SWystepy1, &S::SWystepy2,
-    &S::SWystepy3, &S::SWystepy4, &S::SZastraszanie, &S::SZbieranieinf, &S::SZeglarstwo,
-    &S::SZimna, &S::SZnaki, &S::SWlasna1, &S::SWlasna2, &S::SWlasna3, &S::SWlasna4,
+    &S::SJelf,           &S::SJkras,          &S::SJwsp,         &S::SCelf,          &S::SCkras,
+    &S::SCwsp,           &S::SAkrobatyka,     &S::SAlchemia,     &S::SAstrologia,    &S::SCharaktryzacja,
+    &S::SCwaniactwo,     &S::SCzytzruchuwarg, &S::SDociekliwosc, &S::SDowodzenie,    &S::SDyplomacja,
+    &S::SEkonomia,       &S::SEmpatia,        &S::SEtykieta,     &S::SFalszowanie,   &S::SGeografia,
+    &S::SGibkosc,        &S::SGornictwo,      &S::SHazard,       &S::SJezdziectwo,   &S::SKoncentracja,
+    &S::SKupiectwo,      &S::SMagia,          &S::SModlitwy,     &S::SNasluchiwanie, &S::SPlywanie,
+    &S::SPolowanie,      &S::SPowozenie,      &S::SPrzekupstwo,  &S::SPrzemiawianie, &S::SPrzenikliwosc,
+    &S::SPrzeszukiwanie, &S::SPrzetrwanie,    &S::SRozmawianie,  &S::SRyboustwo,     &S::SRzemioslo1,
+    &S::SRzemioslo2,     &S::SRzemioslo3,     &S::SRzemioslo4,   &S::SRzezanie,      &S::SRzucanie,
+    &S::SSkradanie,      &S::SSposzczeg,      &S::SStrzelanie,   &S::SSzacowanie,    &S::SSzelmostwo,
+    &S::SSztuka1,        &S::SSztuka2,        &S::SSztuka3,      &S::SSztuka4,       &S::STaktyka,
+    &S::STortury,        &S::STropienie,      &S::SUnieszkod,    &S::SUnik,          &S::SUzdrawianie,
+    &S::SWalkabronia,    &S::SWalkawrecz,     &S::SWidzwciem,    &S::SWiedza1,       &S::SWiedza2,
+    &S::SWiedza3,        &S::SWiedza4,        &S::SWigor,        &S::SWlamywanie,    &S::SWspinaczka,
+    &S::SWystepy1,       &S::SWystepy2,       &S::SWystepy3,     &S::SWystepy4,      &S::SZastraszanie,
+    &S::SZbieranieinf,   &S::SZeglarstwo,     &S::SZimna,        &S::SZnaki,         &S::SWlasna1,
+    &S::SWlasna2,        &S::SWlasna3,        &S::SWlasna4,
 };
 constexpr auto kSpoken = std::span(kSkillOrder).first<3>();
 constexpr auto kWritten = std::span(kSkillOrder).subspan<3, 3>();
@@ -80,7 +81,7 @@ void AddEntry(std::vector<std::string>& lines, const Sheet& sheet, const SkillIn
 } // namespace
 
 ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
-                           const std::string& time)
+                             const std::string& time)
 {
     // The three budget lines test the sign of their counter box, in line order.
     // A box without an integer stops the report, and a stopped report is not
@@ -95,8 +96,15 @@ ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, con
     }
     const auto bent = [&](size_t counter) { return std::string(counters[counter] < 0 ? kBent : ""); };
 
-    std::vector<std::string> lines{"", "", std::string(88, '-'), "Tarvin: Mirolta - Zelmor", "Wersja: 1.4", "",
-                                   "Data: " + date + ", godzina: " + time, ""};
+    std::vector<std::string> lines{
+        "",
+        "",
+        std::string(88, '-'),
+        "Tarvin: Mirolta - Zelmor",
+        "Wersja: 1.4",
+        "",
+        "Data: " + date + ", godzina: " + time,
+        ""};
 
     std::string who = "Postać: " + sheet.Eimie + " rasy " + sheet.ERasa;
     if (sheet.CProfesja)
@@ -111,18 +119,18 @@ ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, con
     // The closing space of "umiejęrności " stays, so the marker follows two spaces.
     lines.push_back("Postać wybrała " + std::to_string(possible - counters[1]) + " z możliwych do wyboru " +
                     std::to_string(possible) + " umiejęrności " + bent(1));
-    lines.push_back("Z możliwych do rozdysponowania na umiejętności punktów zostało " + sheet.EUmiejetnosci.Text +
-                    bent(2));
+    lines.push_back(
+        "Z możliwych do rozdysponowania na umiejętności punktów zostało " + sheet.EUmiejetnosci.Text + bent(2));
     lines.push_back("Postać ma do wykorzystania " + sheet.EPM + " PM, " + sheet.EPW + " PW");
     lines.push_back("Żywotność postaci to " + sheet.EZyw + ", udźwig " + sheet.Eudzw + " kg, udźwig maksymalny " +
                     sheet.Eudzwm + " kg");
     lines.push_back("Stany zdrowia postaci: " + sheet.EZdrowy + "/" + sheet.EPoobijany + "/" + sheet.EPokaleczony +
                     "/" + sheet.EUmierajacy);
     lines.push_back("Szybkość marszu " + sheet.Eszm + " km, szybkość walce " + sheet.Eszybw + " m.");
-    lines.push_back("Modyfikator obrony fizycznej: " + sheet.FMod + ", (D/B/W) - " + sheet.FD + "/" + sheet.FB + "/" +
-                    sheet.FW);
-    lines.push_back("Modyfikator obrony magicznej: " + sheet.MMod + ", (C/M/Z) - " + sheet.MC + "/" + sheet.MM + "/" +
-                    sheet.MZ);
+    lines.push_back(
+        "Modyfikator obrony fizycznej: " + sheet.FMod + ", (D/B/W) - " + sheet.FD + "/" + sheet.FB + "/" + sheet.FW);
+    lines.push_back(
+        "Modyfikator obrony magicznej: " + sheet.MMod + ", (C/M/Z) - " + sheet.MC + "/" + sheet.MM + "/" + sheet.MZ);
     lines.emplace_back();
 
     lines.emplace_back("Bohater posiada następujące cechy:");
@@ -134,8 +142,7 @@ ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, con
     for (SkillRef language : kSpoken)
         AddEntry(lines, sheet, *language);
     lines.emplace_back();
-    const bool writes =
-        std::ranges::any_of(kWritten, [&](SkillRef l) { return (sheet.*l->Member).Position != 0; });
+    const bool writes = std::ranges::any_of(kWritten, [&](SkillRef l) { return (sheet.*l->Member).Position != 0; });
     if (writes)
         lines.emplace_back("Pisze i czyta: ");
     for (SkillRef language : kWritten)
@@ -179,8 +186,7 @@ QString TimeFormatWithoutZone(const QString& format)
 ReportDateTime FormatDateTime(const QLocale& locale, const QDateTime& at)
 {
     return {locale.toString(at.date(), QLocale::ShortFormat).toStdString(),
-            locale.toString(at.time(), TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)))
-                .toStdString()};
+            locale.toString(at.time(), TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat))).toStdString()};
 }
 
 std::span<const SkillRef> ReportSkillOrder() { return kSkillOrder; }

@@ -25,7 +25,7 @@ struct ReportResult {
 // CDolacz asks for them, and the date and time as already formatted. Changes
 // nothing; a counter box that holds no integer stops it.
 ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
-                           const std::string& time);
+                             const std::string& time);
 
 // Every skill in the order the report lists it: the spoken languages, the
 // written ones, then the other skills.

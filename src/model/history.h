@@ -22,10 +22,7 @@ public:
     static constexpr size_t kDefaultDepth = 1000;
     static constexpr size_t kDefaultBudget = size_t{64} << 20;
 
-    explicit History(size_t depth = kDefaultDepth, size_t budget = kDefaultBudget)
-        : depth_(depth), budget_(budget)
-    {
-    }
+    explicit History(size_t depth = kDefaultDepth, size_t budget = kDefaultBudget) : depth_(depth), budget_(budget) {}
 
     // One step was taken from this character. Forgets the steps that could be
     // redone and, past the depth or the budget, the oldest steps (the newest

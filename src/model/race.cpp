@@ -35,6 +35,8 @@ RaceTemplate KnowsCommon(RaceTemplate base, std::string_view row, Spinner Sheet:
     return base;
 }
 
+// Laid out by hand, as the rules list the races.
+// clang-format off
 std::array<RaceTemplate, 13> BuildTemplates()
 {
     RaceTemplate czlowiek{
@@ -119,6 +121,7 @@ std::array<RaceTemplate, 13> BuildTemplates()
             hamadriada,
             czlowiekBezPuli};
 }
+// clang-format on
 
 const std::array<RaceTemplate, 13>& Templates()
 {

@@ -21,13 +21,13 @@ struct RaceTemplate {
     using Level = Setting<Spinner, int16_t>;
     using Text = Setting<std::string, std::string>;
 
-    std::string_view Row{};       // the chooser's row text, also the race name
-    std::vector<Level> Traits{};  // raised trait levels (Min and position)
-    std::vector<Level> Caps{};    // trait Max below the common maximum
-    std::vector<Level> Innate{};  // innate skills (Min and position)
-    std::vector<Text> Slots{};    // first slot names
+    std::string_view Row{};      // the chooser's row text, also the race name
+    std::vector<Level> Traits{}; // raised trait levels (Min and position)
+    std::vector<Level> Caps{};   // trait Max below the common maximum
+    std::vector<Level> Innate{}; // innate skills (Min and position)
+    std::vector<Text> Slots{};   // first slot names
     int32_t BonusPW = 0;
-    bool InnatePool = false;    // BonusWrodzonych with 5 free points
+    bool InnatePool = false; // BonusWrodzonych with 5 free points
 
     // Trait points left after the reset: 35 less each trait's n(n+1)/2.
     int32_t PozostaloCech() const;

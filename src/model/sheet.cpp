@@ -51,14 +51,17 @@ constexpr auto kSlots = [] {
     return slots;
 }();
 
-#define ZELMOR_TEXT(name) {#name, &S::name}
+#define ZELMOR_TEXT(name)                                                                                              \
+    {                                                                                                                  \
+#name, &S::name                                                                                                \
+    }
 const S::TextInfo kTexts[] = {
-    ZELMOR_TEXT(EPM),         ZELMOR_TEXT(EPW),        ZELMOR_TEXT(EZyw),         ZELMOR_TEXT(Eudzw),
-    ZELMOR_TEXT(Eudzwm),      ZELMOR_TEXT(Eszm),       ZELMOR_TEXT(Eszybw),       ZELMOR_TEXT(MMod),
-    ZELMOR_TEXT(MC),          ZELMOR_TEXT(MM),         ZELMOR_TEXT(MZ),           ZELMOR_TEXT(FMod),
-    ZELMOR_TEXT(FD),          ZELMOR_TEXT(FB),         ZELMOR_TEXT(FW),           ZELMOR_TEXT(EZdrowy),
-    ZELMOR_TEXT(EPoobijany),  ZELMOR_TEXT(EPokaleczony), ZELMOR_TEXT(EUmierajacy), ZELMOR_TEXT(Eimie),
-    ZELMOR_TEXT(ERasa),       ZELMOR_TEXT(EProfesja),
+    ZELMOR_TEXT(EPM),        ZELMOR_TEXT(EPW),          ZELMOR_TEXT(EZyw),        ZELMOR_TEXT(Eudzw),
+    ZELMOR_TEXT(Eudzwm),     ZELMOR_TEXT(Eszm),         ZELMOR_TEXT(Eszybw),      ZELMOR_TEXT(MMod),
+    ZELMOR_TEXT(MC),         ZELMOR_TEXT(MM),           ZELMOR_TEXT(MZ),          ZELMOR_TEXT(FMod),
+    ZELMOR_TEXT(FD),         ZELMOR_TEXT(FB),           ZELMOR_TEXT(FW),          ZELMOR_TEXT(EZdrowy),
+    ZELMOR_TEXT(EPoobijany), ZELMOR_TEXT(EPokaleczony), ZELMOR_TEXT(EUmierajacy), ZELMOR_TEXT(Eimie),
+    ZELMOR_TEXT(ERasa),      ZELMOR_TEXT(EProfesja),
 };
 #undef ZELMOR_TEXT
 
@@ -323,15 +326,13 @@ void Sheet::SkillPointsChanged()
 
 int32_t Sheet::PM() const
 {
-    const int32_t m = std::max({SMagia.Position, SModlitwy.Position, SZnaki.Position,
-                                SKoncentracja.Position});
+    const int32_t m = std::max({SMagia.Position, SModlitwy.Position, SZnaki.Position, SKoncentracja.Position});
     return (m + SWola.Position + SZrecznosc.Position) * 2;
 }
 
 int32_t Sheet::PW() const
 {
-    const int32_t w = std::max({SWalkawrecz.Position, SWalkabronia.Position,
-                                SStrzelanie.Position, SRzucanie.Position});
+    const int32_t w = std::max({SWalkawrecz.Position, SWalkabronia.Position, SStrzelanie.Position, SRzucanie.Position});
     int32_t pw = (w + SZwinnosc.Position + SKondycja.Position) * 2;
     Add(pw, BonusPW);
     return pw;
@@ -428,6 +429,5 @@ void Sheet::ModifierChanged()
     PhysicalSums();
     MagicSums();
 }
-
 
 } // namespace zelmor

@@ -61,8 +61,8 @@ public:
     // Every spinner in sheet order: the nine traits, the 83 skills of the
     // skill catalogue (skills.h) in its order, then SPunkty and SManewry.
     static std::span<const SpinnerInfo> Spinners();
-    static std::span<const SpinnerInfo> Traits();  // the first nine
-    static std::span<const SpinnerInfo> Skills();  // the 83 after them
+    static std::span<const SpinnerInfo> Traits(); // the first nine
+    static std::span<const SpinnerInfo> Skills(); // the 83 after them
     static const SpinnerInfo& Info(Spinner Sheet::*member);
     // The catalogue's twenty slots, by group: Wiedza, Rzemiosło, Sztuka, Występy, Własne.
     struct SlotInfo {
@@ -136,31 +136,28 @@ public:
     // --- traits ---
     static constexpr Spinner Trait{1, 1, 4, 0};
     static constexpr Spinner Skill{0, 0, 4, 0};
-    Spinner SKondycja = Trait, SPoruszanie = Trait, SSila = Trait, SZmysly = Trait,
-            SZrecznosc = Trait, SZwinnosc = Trait, SIntelekt = Trait, SOglada = Trait,
-            SWola = Trait;
+    Spinner SKondycja = Trait, SPoruszanie = Trait, SSila = Trait, SZmysly = Trait, SZrecznosc = Trait,
+            SZwinnosc = Trait, SIntelekt = Trait, SOglada = Trait, SWola = Trait;
 
     // --- named skills, by the trait they stand under ---
-    Spinner SPlywanie = Skill, SWigor = Skill;                               // Kondycja
-    Spinner SGornictwo = Skill;                                              // Siła
+    Spinner SPlywanie = Skill, SWigor = Skill;                                 // Kondycja
+    Spinner SGornictwo = Skill;                                                // Siła
     Spinner SCzytzruchuwarg = Skill, SEmpatia = Skill, SNasluchiwanie = Skill, // Zmysły
-            SPolowanie = Skill, SPrzeszukiwanie = Skill, SRzucanie = Skill, SSposzczeg = Skill,
-            SStrzelanie = Skill, STortury = Skill, STropienie = Skill, SUnik = Skill,
-            SWidzwciem = Skill;
+        SPolowanie = Skill, SPrzeszukiwanie = Skill, SRzucanie = Skill, SSposzczeg = Skill, SStrzelanie = Skill,
+            STortury = Skill, STropienie = Skill, SUnik = Skill, SWidzwciem = Skill;
     Spinner SCharaktryzacja = Skill, SFalszowanie = Skill, SModlitwy = Skill, // Zręczność
-            SMagia = Skill, SRzezanie = Skill, SUnieszkod = Skill, SWalkabronia = Skill,
-            SWalkawrecz = Skill, SWlamywanie = Skill, SZnaki = Skill;
+        SMagia = Skill, SRzezanie = Skill, SUnieszkod = Skill, SWalkabronia = Skill, SWalkawrecz = Skill,
+            SWlamywanie = Skill, SZnaki = Skill;
     Spinner SAkrobatyka = Skill, SGibkosc = Skill, SJezdziectwo = Skill, // Zwinność
-            SPowozenie = Skill, SRyboustwo = Skill, SSkradanie = Skill, SWspinaczka = Skill;
+        SPowozenie = Skill, SRyboustwo = Skill, SSkradanie = Skill, SWspinaczka = Skill;
     Spinner SAlchemia = Skill, SAstrologia = Skill, SCwaniactwo = Skill, SCwsp = Skill, // Intelekt
-            SCelf = Skill, SCkras = Skill, SEkonomia = Skill, SGeografia = Skill, SJwsp = Skill,
-            SJelf = Skill, SJkras = Skill, SHazard = Skill, SPrzetrwanie = Skill,
-            SSzacowanie = Skill, STaktyka = Skill, SUzdrawianie = Skill, SZbieranieinf = Skill,
-            SZeglarstwo = Skill;
+        SCelf = Skill, SCkras = Skill, SEkonomia = Skill, SGeografia = Skill, SJwsp = Skill, SJelf = Skill,
+            SJkras = Skill, SHazard = Skill, SPrzetrwanie = Skill, SSzacowanie = Skill, STaktyka = Skill,
+            SUzdrawianie = Skill, SZbieranieinf = Skill, SZeglarstwo = Skill;
     Spinner SDowodzenie = Skill, SDyplomacja = Skill, SEtykieta = Skill, // Ogłada
-            SPrzemiawianie = Skill, SRozmawianie = Skill, SZastraszanie = Skill;
+        SPrzemiawianie = Skill, SRozmawianie = Skill, SZastraszanie = Skill;
     Spinner SDociekliwosc = Skill, SKoncentracja = Skill, SKupiectwo = Skill, // Wola
-            SPrzekupstwo = Skill, SPrzenikliwosc = Skill, SSzelmostwo = Skill, SZimna = Skill;
+        SPrzekupstwo = Skill, SPrzenikliwosc = Skill, SSzelmostwo = Skill, SZimna = Skill;
 
     // --- named slots: a spinner and the name the user gives it ---
     Spinner SWiedza1 = Skill, SWiedza2 = Skill, SWiedza3 = Skill, SWiedza4 = Skill;
@@ -184,8 +181,7 @@ public:
     Label LPunc{"0", false};
 
     // --- derived boxes ---
-    std::string EPM = "4", EPW = "4", EZyw = "23", Eudzw = "15", Eudzwm = "40", Eszm = "24",
-                Eszybw = "10";
+    std::string EPM = "4", EPW = "4", EZyw = "23", Eudzw = "15", Eudzwm = "40", Eszm = "24", Eszybw = "10";
     std::string MMod = "1", MC = "1", MM = "1", MZ = "1";
     std::string FMod = "1", FD = "1", FB = "1", FW = "1";
     std::string EZdrowy = "23", EPoobijany = "17", EPokaleczony = "11", EUmierajacy = "5";

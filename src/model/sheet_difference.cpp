@@ -9,7 +9,10 @@ struct Member {
     const char* Name;
     T Sheet::*Pointer;
 };
-#define ZELMOR_MEMBER(name) {#name, &Sheet::name}
+#define ZELMOR_MEMBER(name)                                                                                            \
+    {                                                                                                                  \
+#name, &Sheet::name                                                                                            \
+    }
 
 // Every member that is neither a spinner nor a text; those come from the
 // sheet's own tables, whose skills are the skill catalogue's.
@@ -44,8 +47,8 @@ std::string NamedDifference(const Sheet& a, const Sheet& b)
     for (const auto& text : Sheet::Texts())
         if (a.*text.Member != b.*text.Member)
             return text.Name;
-    for (const char* name : {FirstOf(kBoxes, a, b), FirstOf(kLabels, a, b),
-                             FirstOf(kCounters, a, b), FirstOf(kFlags, a, b)})
+    for (const char* name :
+         {FirstOf(kBoxes, a, b), FirstOf(kLabels, a, b), FirstOf(kCounters, a, b), FirstOf(kFlags, a, b)})
         if (name)
             return name;
     return {};
@@ -53,9 +56,6 @@ std::string NamedDifference(const Sheet& a, const Sheet& b)
 
 } // namespace
 
-std::string FirstDifference(const Sheet& a, const Sheet& b)
-{
-    return NamedDifferenceOrUnlisted(a, b, NamedDifference);
-}
+std::string FirstDifference(const Sheet& a, const Sheet& b) { return NamedDifferenceOrUnlisted(a, b, NamedDifference); }
 
 } // namespace zelmor

@@ -50,8 +50,8 @@ namespace skill_rows {
 
 // The traits the named skills stand under.
 inline constexpr auto Kondycja = &Sheet::SKondycja, Sila = &Sheet::SSila, Zmysly = &Sheet::SZmysly,
-                      Zrecznosc = &Sheet::SZrecznosc, Zwinnosc = &Sheet::SZwinnosc,
-                      Intelekt = &Sheet::SIntelekt, Oglada = &Sheet::SOglada, Wola = &Sheet::SWola;
+                      Zrecznosc = &Sheet::SZrecznosc, Zwinnosc = &Sheet::SZwinnosc, Intelekt = &Sheet::SIntelekt,
+                      Oglada = &Sheet::SOglada, Wola = &Sheet::SWola;
 inline constexpr auto Combat = &Sheet::ReleaseCombatSkill;
 
 constexpr SkillInfo Named(Spinner Sheet::*trait, Spinner Sheet::*member, const char* name, const char* box,
@@ -83,6 +83,8 @@ constexpr SkillInfo Slot(Spinner Sheet::*member, const char* name, const char* b
 // "Zbieranie informacjii", "Zberanie informacji: "), and the second to fourth
 // Wiedza and Występy slots end their entry with " : ": kept as the program has
 // always written them.
+// Laid out by hand, one skill a row.
+// clang-format off
 inline constexpr std::array<SkillInfo, 83> kRows{{
     // Kondycja
     Named(Kondycja, ZELMOR_CONTROL(SPlywanie), "TPlywanie",
@@ -246,6 +248,7 @@ inline constexpr std::array<SkillInfo, 83> kRows{{
     Slot(ZELMOR_CONTROL(SWlasna3), "TWlasna3", ZELMOR_CONTROL(EWlasna3), "", ": "),
     Slot(ZELMOR_CONTROL(SWlasna4), "TWlasna4", ZELMOR_CONTROL(EWlasna4), "", ": "),
 }};
+// clang-format on
 
 #undef ZELMOR_CONTROL
 

@@ -39,11 +39,17 @@ struct DialogTexts {
 };
 
 const DialogTexts kDialogs[] = {
-    {"DSave", &MainWindow::saveDialog, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DSave",
+     &MainWindow::saveDialog,
+     {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
-    {"DLoad", &MainWindow::loadDialog, {u"Otwórz"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DLoad",
+     &MainWindow::loadDialog,
+     {u"Otwórz"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Open"_s, u"Cancel"_s, u"File name:"_s}},
-    {"DZapisz", &MainWindow::reportFileDialog, {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
+    {"DZapisz",
+     &MainWindow::reportFileDialog,
+     {u"Zachowaj"_s, u"Anuluj"_s, u"Nazwa pliku:"_s},
      {u"Save"_s, u"Cancel"_s, u"File name:"_s}},
 };
 
@@ -57,12 +63,13 @@ TEST(QtTranslation, DialogButtonsSpeakPolish)
     for (const DialogTexts& d : kDialogs) {
         const QStringList texts = Texts((*w.mainWindow.*d.dialog)());
         for (const QString& text : d.polish)
-            EXPECT_TRUE(texts.contains(text)) << d.name << ": " << text.toStdString() << " in "
-                                              << texts.join(u" | "_s).toStdString();
+            EXPECT_TRUE(texts.contains(text))
+                << d.name << ": " << text.toStdString() << " in " << texts.join(u" | "_s).toStdString();
     }
     QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Yes);
     for (const QString& text : {u"Zachowaj"_s, u"Anuluj"_s, u"Tak"_s})
-        EXPECT_TRUE(Texts(box).contains(text)) << text.toStdString() << " in " << Texts(box).join(u" | "_s).toStdString();
+        EXPECT_TRUE(Texts(box).contains(text))
+            << text.toStdString() << " in " << Texts(box).join(u" | "_s).toStdString();
 
     // A value box's context menu takes the line edit's wording.
     auto* value = w.mainWindow->findChild<ValueBox*>(u"EPW"_s);

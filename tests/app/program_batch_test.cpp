@@ -103,7 +103,8 @@ protected:
     {
         std::map<QByteArray, QByteArray> files;
         const QByteArray folder = QFile::encodeName(dir.path());
-        for (const QString& entry : QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        for (const QString& entry :
+             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
             const QByteArray path = folder + '/' + QFile::encodeName(entry);
             struct ::stat status {};
             EXPECT_EQ(::lstat(path.constData(), &status), 0);
@@ -157,7 +158,7 @@ protected:
 TEST_F(ProgramBatchTest, RaportWritesEveryGoodFileAndNamesTheDamagedOne)
 {
     const Outcome run = Start({QStringLiteral("--raport"), QStringLiteral("anonim.tmr"), QStringLiteral("zly.tmr"),
-                           QStringLiteral(u"łucja.tmr")});
+                               QStringLiteral(u"łucja.tmr")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromUtf8(run.err), ErrorLine());
     QStringList lines = QString::fromUtf8(run.out).split(u'\n');
@@ -176,7 +177,7 @@ TEST_F(ProgramBatchTest, RaportWritesEveryGoodFileAndNamesTheDamagedOne)
 TEST_F(ProgramBatchTest, PdfHoldsEverySheetAndReportInOrder)
 {
     const Outcome run = Start({QStringLiteral("--pdf"), QStringLiteral("karty.pdf"), QStringLiteral("anonim.tmr"),
-                           QStringLiteral("zly.tmr"), QStringLiteral(u"łucja.tmr")});
+                               QStringLiteral("zly.tmr"), QStringLiteral(u"łucja.tmr")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromUtf8(run.err), ErrorLine());
     EXPECT_EQ(run.out, QByteArray());
@@ -217,10 +218,10 @@ TEST_F(ProgramBatchTest, PdfHoldsEverySheetAndReportInOrder)
 
 TEST_F(ProgramBatchTest, BadCommandLineEndsWithTwo)
 {
-    for (const QStringList& arguments : {QStringList{QStringLiteral("--raport")},
-                                         QStringList{QStringLiteral("--pdf"), QStringLiteral("karty.pdf")},
-                                         QStringList{QStringLiteral("--raport"), QStringLiteral("--pdf"),
-                                                     QStringLiteral("k.pdf"), QStringLiteral("anonim.tmr")}}) {
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--raport")}, QStringList{QStringLiteral("--pdf"), QStringLiteral("karty.pdf")},
+          QStringList{QStringLiteral("--raport"), QStringLiteral("--pdf"), QStringLiteral("k.pdf"),
+                      QStringLiteral("anonim.tmr")}}) {
         const Outcome run = Start(arguments);
         EXPECT_EQ(run.status, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.err.endsWith("Pomoc: zelmor --help\n")) << run.err.toStdString();
@@ -287,31 +288,63 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, PdfOutput,
     ::testing::Values(
         OutputCase{"ForgottenOutputName",
-                   {QStringLiteral("--pdf"), QStringLiteral("anonim.tmr"), QStringLiteral(u"łucja.tmr")}, 2,
-                   u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „anonim.tmr”", nullptr},
-        OutputCase{"InputThroughALink", {QStringLiteral("--pdf"), QStringLiteral("skrot.pdf"), QStringLiteral("anonim.tmr")},
-                   2, u"Plik PDF „skrot.pdf” to plik postaci „anonim.tmr”", nullptr},
+                   {QStringLiteral("--pdf"), QStringLiteral("anonim.tmr"), QStringLiteral(u"łucja.tmr")},
+                   2,
+                   u"Plik po --pdf musi mieć rozszerzenie .pdf, a podano „anonim.tmr”",
+                   nullptr},
+        OutputCase{"InputThroughALink",
+                   {QStringLiteral("--pdf"), QStringLiteral("skrot.pdf"), QStringLiteral("anonim.tmr")},
+                   2,
+                   u"Plik PDF „skrot.pdf” to plik postaci „anonim.tmr”",
+                   nullptr},
         OutputCase{"InputByAnotherSpelling",
-                   {QStringLiteral("--pdf"), QStringLiteral("./folder/../postac.pdf"), QStringLiteral("postac.pdf")}, 2,
-                   u"to plik postaci", nullptr},
-        OutputCase{"InputAsItsOwnOutput", {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("postac.pdf")},
-                   2, u"Pomoc: zelmor --help", nullptr},
-        OutputCase{"FifoAsOutput", {QStringLiteral("--pdf"), QStringLiteral("kolejka.pdf"), QStringLiteral("anonim.tmr")}, 1,
-                   u"kolejka.pdf: 'kolejka.pdf' nie jest zwykłym plikiem.\n", nullptr},
-        OutputCase{"DeviceAsOutput", {QStringLiteral("--pdf"), QStringLiteral("urzadzenie.pdf"), QStringLiteral("anonim.tmr")},
-                   1, u"urzadzenie.pdf: 'urzadzenie.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
-        OutputCase{"DeviceThroughALink", {QStringLiteral("--pdf"), QStringLiteral("null.pdf"), QStringLiteral("anonim.tmr")},
-                   1, u"null.pdf: 'null.pdf' nie jest zwykłym plikiem.\n", nullptr, true},
-        OutputCase{"FolderAsOutput", {QStringLiteral("--pdf"), QStringLiteral("katalog.pdf"), QStringLiteral("anonim.tmr")},
-                   1, u"katalog.pdf: I/O error 21.\n", nullptr},
-        OutputCase{"DoubleDashAsOutput", {QStringLiteral("--pdf"), QStringLiteral("--"), QStringLiteral("anonim.tmr")}, 2,
-                   u"a podano „--”", nullptr},
+                   {QStringLiteral("--pdf"), QStringLiteral("./folder/../postac.pdf"), QStringLiteral("postac.pdf")},
+                   2,
+                   u"to plik postaci",
+                   nullptr},
+        OutputCase{"InputAsItsOwnOutput",
+                   {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("postac.pdf")},
+                   2,
+                   u"Pomoc: zelmor --help",
+                   nullptr},
+        OutputCase{"FifoAsOutput",
+                   {QStringLiteral("--pdf"), QStringLiteral("kolejka.pdf"), QStringLiteral("anonim.tmr")},
+                   1,
+                   u"kolejka.pdf: 'kolejka.pdf' nie jest zwykłym plikiem.\n",
+                   nullptr},
+        OutputCase{"DeviceAsOutput",
+                   {QStringLiteral("--pdf"), QStringLiteral("urzadzenie.pdf"), QStringLiteral("anonim.tmr")},
+                   1,
+                   u"urzadzenie.pdf: 'urzadzenie.pdf' nie jest zwykłym plikiem.\n",
+                   nullptr,
+                   true},
+        OutputCase{"DeviceThroughALink",
+                   {QStringLiteral("--pdf"), QStringLiteral("null.pdf"), QStringLiteral("anonim.tmr")},
+                   1,
+                   u"null.pdf: 'null.pdf' nie jest zwykłym plikiem.\n",
+                   nullptr,
+                   true},
+        OutputCase{"FolderAsOutput",
+                   {QStringLiteral("--pdf"), QStringLiteral("katalog.pdf"), QStringLiteral("anonim.tmr")},
+                   1,
+                   u"katalog.pdf: I/O error 21.\n",
+                   nullptr},
+        OutputCase{"DoubleDashAsOutput",
+                   {QStringLiteral("--pdf"), QStringLiteral("--"), QStringLiteral("anonim.tmr")},
+                   2,
+                   u"a podano „--”",
+                   nullptr},
         OutputCase{"RepeatedPdf",
                    {QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--pdf"), QStringLiteral("y.pdf"),
                     QStringLiteral("anonim.tmr")},
-                   2, u"Opcję --pdf można podać tylko raz.", nullptr},
-        OutputCase{"CapitalPdfAccepted", {QStringLiteral("--pdf"), QStringLiteral("KARTA.PDF"), QStringLiteral("anonim.tmr")},
-                   0, u"", "KARTA.PDF"}),
+                   2,
+                   u"Opcję --pdf można podać tylko raz.",
+                   nullptr},
+        OutputCase{"CapitalPdfAccepted",
+                   {QStringLiteral("--pdf"), QStringLiteral("KARTA.PDF"), QStringLiteral("anonim.tmr")},
+                   0,
+                   u"",
+                   "KARTA.PDF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- names that are not UTF-8 ---

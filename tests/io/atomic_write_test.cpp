@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid filename"},
         // The system cannot pass through a folder that is not there, even on
         // the way back out of it.
-        FailureCase{"MissingFolderThenUp",
-                    [](const QString& dir) { return dir + QStringLiteral("/brak/../stary"); }, "Invalid filename"},
+        FailureCase{"MissingFolderThenUp", [](const QString& dir) { return dir + QStringLiteral("/brak/../stary"); },
+                    "Invalid filename"},
         FailureCase{"FileAsAFolder", [](const QString& dir) { return dir + QStringLiteral("/stary/x"); },
                     "Invalid filename"},
         FailureCase{"FolderInPlaceOfTheFile",
@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return dir + QStringLiteral("/folder");
                     },
                     "I/O error 21"},
-        FailureCase{"PathEndsInASlash", [](const QString& dir) { return dir + QStringLiteral("/"); },
-                    "I/O error 21"}),
+        FailureCase{"PathEndsInASlash", [](const QString& dir) { return dir + QStringLiteral("/"); }, "I/O error 21"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteAtomicallyTest, FullDiskKeepsTheOldFileAndLeavesNoTemporary)

@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Tables of the file's lines, laid out by hand as the file holds them.
+// clang-format off
 namespace zelmor {
 namespace {
 
@@ -1069,3 +1071,4 @@ TEST_F(Load, NoRights)
 
 } // namespace
 } // namespace zelmor
+// clang-format on

@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-
 namespace zelmor {
 namespace {
 
@@ -87,9 +86,9 @@ constexpr double kA4Long = 841.89, kA4Short = 595.28; // points
 TEST_F(CharacterPdfTest, SheetPageThenReportPagesWithTitleAndCreator)
 {
     QRectF area;
-    const QString path =
-        Written({QStringLiteral(u"Anonim Łowca"), QStringLiteral("Zelmor 1.42"),
-                 {{Frame(QStringLiteral(u"Kondycja"), &area), ExampleReport()}}});
+    const QString path = Written({QStringLiteral(u"Anonim Łowca"),
+                                  QStringLiteral("Zelmor 1.42"),
+                                  {{Frame(QStringLiteral(u"Kondycja"), &area), ExampleReport()}}});
 
     const test::PdfInfo info = ReadPdfInfo(path);
     EXPECT_EQ(info.Title, QStringLiteral(u"Anonim Łowca"));
@@ -119,9 +118,10 @@ TEST_F(CharacterPdfTest, EveryCharacterInOrder)
 {
     std::vector<std::string> second = ExampleReport();
     second[8] = "Postać: Druga rasy Elf";
-    const QString path = Written({QStringLiteral("Anonim, Druga"), QStringLiteral("Zelmor"),
-                                  {{Frame(QStringLiteral("Pierwsza")), ExampleReport()},
-                                   {Frame(QStringLiteral("Druga")), second}}});
+    const QString path = Written(
+        {QStringLiteral("Anonim, Druga"),
+         QStringLiteral("Zelmor"),
+         {{Frame(QStringLiteral("Pierwsza")), ExampleReport()}, {Frame(QStringLiteral("Druga")), second}}});
     const std::vector<QStringList> pages = PdfPageLines(path);
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0], QStringList{QStringLiteral("Pierwsza")});
@@ -157,7 +157,8 @@ TEST_F(CharacterPdfTest, SaveReplacesTheFileWhole)
 {
     const QString path = dir.filePath(QStringLiteral(u"Anonim-Człowiek.pdf"));
     test::PutFile(path, "stary plik");
-    const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+    const CharacterPdf::Document document{QStringLiteral("Anonim"),
+                                          QStringLiteral("Zelmor"),
                                           {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
     ASSERT_EQ(CharacterPdf::Save(path, document), std::nullopt);
     // The file is the document's PDF whole, as a second writing of it makes it.
@@ -172,7 +173,8 @@ TEST_F(CharacterPdfTest, FailedSaveKeepsTheOldFile)
     const QString path = dir.filePath(QStringLiteral("karta.pdf"));
     const QByteArray old("%PDF-1.4 stary plik\n");
     test::PutFile(path, old);
-    const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+    const CharacterPdf::Document document{QStringLiteral("Anonim"),
+                                          QStringLiteral("Zelmor"),
                                           {{Frame(QStringLiteral("Kondycja")), ExampleReport()}}};
     // Files may grow to 1000 bytes only, as on a disk that fills up part way.
     {

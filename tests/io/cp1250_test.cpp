@@ -51,19 +51,21 @@ TEST_P(PolishLetters, HaveTheirWindows1250Byte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alphabet, PolishLetters,
-                         ::testing::Values(PolishLetter{"ą", 0xB9}, PolishLetter{"ć", 0xE6},
-                                           PolishLetter{"ę", 0xEA}, PolishLetter{"ł", 0xB3},
-                                           PolishLetter{"ń", 0xF1}, PolishLetter{"ó", 0xF3},
-                                           PolishLetter{"ś", 0x9C}, PolishLetter{"ź", 0x9F},
-                                           PolishLetter{"ż", 0xBF}, PolishLetter{"Ą", 0xA5},
-                                           PolishLetter{"Ć", 0xC6}, PolishLetter{"Ę", 0xCA},
-                                           PolishLetter{"Ł", 0xA3}, PolishLetter{"Ń", 0xD1},
-                                           PolishLetter{"Ó", 0xD3}, PolishLetter{"Ś", 0x8C},
-                                           PolishLetter{"Ź", 0x8F}, PolishLetter{"Ż", 0xAF}));
+                         ::testing::Values(PolishLetter{"ą", 0xB9}, PolishLetter{"ć", 0xE6}, PolishLetter{"ę", 0xEA},
+                                           PolishLetter{"ł", 0xB3}, PolishLetter{"ń", 0xF1}, PolishLetter{"ó", 0xF3},
+                                           PolishLetter{"ś", 0x9C}, PolishLetter{"ź", 0x9F}, PolishLetter{"ż", 0xBF},
+                                           PolishLetter{"Ą", 0xA5}, PolishLetter{"Ć", 0xC6}, PolishLetter{"Ę", 0xCA},
+                                           PolishLetter{"Ł", 0xA3}, PolishLetter{"Ń", 0xD1}, PolishLetter{"Ó", 0xD3},
+                                           PolishLetter{"Ś", 0x8C}, PolishLetter{"Ź", 0x8F}, PolishLetter{"Ż", 0xAF}));
 
 TEST(Cp1250, PolishWordBothWays)
 {
-    const QByteArray bytes("Zdzis\xB3" "aw \xBF" "a\xB3" "uje g\xEA\x9C" "li", 21);
+    const QByteArray bytes("Zdzis\xB3"
+                           "aw \xBF"
+                           "a\xB3"
+                           "uje g\xEA\x9C"
+                           "li",
+                           21);
     EXPECT_EQ(ToCp1250(std::string("Zdzisław żałuje gęśli")), bytes);
     EXPECT_EQ(FromCp1250(bytes), "Zdzisław żałuje gęśli");
 }

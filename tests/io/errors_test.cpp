@@ -21,24 +21,32 @@ void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
 
 class Quote : public ::testing::TestWithParam<QuoteCase> {};
 
-TEST_P(Quote, AtMostAHundredCharactersThenAnEllipsis)
-{
-    EXPECT_EQ(Quoted(GetParam().text), GetParam().quoted);
-}
+TEST_P(Quote, AtMostAHundredCharactersThenAnEllipsis) { EXPECT_EQ(Quoted(GetParam().text), GetParam().quoted); }
 
 const QString kHundredX(100, u'x');
 const QString kHundredL = QString(100, QChar(u'ł'));
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Quote,
-    ::testing::Values(QuoteCase{"Empty", "", QString()},
-                      QuoteCase{"Short", "abc", QStringLiteral("abc")},
+    ::testing::Values(QuoteCase{"Empty", "", QString()}, QuoteCase{"Short", "abc", QStringLiteral("abc")},
                       QuoteCase{"Exactly100", std::string(100, 'x'), kHundredX},
                       QuoteCase{"Of101", std::string(101, 'x'), kHundredX + u'…'},
                       // characters, not bytes: "ł" is two bytes of UTF-8
-                      QuoteCase{"Polish100", [] { std::string s; for (int i = 0; i < 100; ++i) s += "ł"; return s; }(),
+                      QuoteCase{"Polish100",
+                                [] {
+                                    std::string s;
+                                    for (int i = 0; i < 100; ++i)
+                                        s += "ł";
+                                    return s;
+                                }(),
                                 kHundredL},
-                      QuoteCase{"Polish101", [] { std::string s; for (int i = 0; i < 101; ++i) s += "ł"; return s; }(),
+                      QuoteCase{"Polish101",
+                                [] {
+                                    std::string s;
+                                    for (int i = 0; i < 101; ++i)
+                                        s += "ł";
+                                    return s;
+                                }(),
                                 kHundredL + u'…'},
                       QuoteCase{"TenMegabytes", std::string(10 << 20, '7'), QString(100, u'7') + u'…'}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -66,7 +74,9 @@ TEST(ErrorText, MissingFileOrFolderAsTheSystemSeesThePath)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("jest")));
-    const auto text = [&](const char* relative) { return FileErrorText(ENOENT, dir.filePath(QString::fromUtf8(relative))); };
+    const auto text = [&](const char* relative) {
+        return FileErrorText(ENOENT, dir.filePath(QString::fromUtf8(relative)));
+    };
     EXPECT_EQ(text("brak.tmr"), QStringLiteral("File not found"));
     EXPECT_EQ(text("jest/../brak.tmr"), QStringLiteral("File not found"));
     EXPECT_EQ(text("brak/t.tmr"), QStringLiteral("Invalid filename"));

@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Backslash", "x\\y", "Elf", QStringLiteral("x_y-Elf")},
         NameCase{"Tab", "Jan\tKowalski", "Elf", QStringLiteral("Jan_Kowalski-Elf")},
         NameCase{"Nul", std::string("Jan\0x", 5), "Elf", QStringLiteral("Jan_x-Elf")},
-        NameCase{"LineBreaksAndDelete", "a\r\nb\x1F" "c\x7F", "Elf", QStringLiteral("a__b_c_-Elf")},
+        NameCase{"LineBreaksAndDelete",
+                 "a\r\nb\x1F"
+                 "c\x7F",
+                 "Elf", QStringLiteral("a__b_c_-Elf")},
         // What Windows forbids goes on every system too: the file travels.
         NameCase{"OtherMarks", "Zbój?*:", "Pół<elf>", QStringLiteral(u"Zbój___-Pół_elf_")},
         NameCase{"QuoteAndBar", "\"Kruk\"", "a|b", QStringLiteral("_Kruk_-a_b")},
@@ -84,7 +87,8 @@ TEST_P(LoadedNames, KeepTheirTextsAndProposeSafely)
     EXPECT_EQ(sheet.ERasa, GetParam().rasa);
     EXPECT_EQ(CharacterFile::ProposedName(sheet), GetParam().proposed + QStringLiteral(".tmr"));
     EXPECT_EQ(ReportProposedName(sheet), GetParam().proposed + QStringLiteral(".txt"));
-    EXPECT_TRUE(CharacterFile::Write(sheet, info).contains("\r\n" + QByteArray::fromStdString(GetParam().eimie) + "\r\n"));
+    EXPECT_TRUE(
+        CharacterFile::Write(sheet, info).contains("\r\n" + QByteArray::fromStdString(GetParam().eimie) + "\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         SafeCase{"OnlyBlanks", QStringLiteral("   "), QStringLiteral("_")},
         SafeCase{"Empty", QString(), QStringLiteral("_")},
         // Overlong: the end before the extension goes, never half a character.
-        SafeCase{"Exactly254", QString(250, u'x') + QStringLiteral(".tmr"), QString(250, u'x') + QStringLiteral(".tmr")},
+        SafeCase{"Exactly254", QString(250, u'x') + QStringLiteral(".tmr"),
+                 QString(250, u'x') + QStringLiteral(".tmr")},
         SafeCase{"Of255", QString(251, u'x') + QStringLiteral(".tmr"), QString(250, u'x') + QStringLiteral(".tmr")},
         SafeCase{"PolishLetters", QString(200, QChar(u'ł')) + QStringLiteral(".tmr"),
                  QString(125, QChar(u'ł')) + QStringLiteral(".tmr")},
@@ -179,7 +184,7 @@ std::string WhyInvalid(const QString& name)
         base.chop(1);
     base = base.toUpper();
     static const QStringList kDevices = [] {
-        QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+        QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"),    QStringLiteral("AUX"),
                             QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
         for (const QChar digit : QStringView(u"0123456789¹²³"))
             devices << QStringLiteral("COM") + digit << QStringLiteral("LPT") + digit;
@@ -197,23 +202,28 @@ std::string WhyInvalid(const QString& name)
 QStringList HostileNames()
 {
     QStringList names;
-    const QStringList devices{QStringLiteral("con"), QStringLiteral("PRN"), QStringLiteral("Aux"),
-                              QStringLiteral("nUl"), QStringLiteral("com1"), QStringLiteral("COM9"),
+    const QStringList devices{QStringLiteral("con"),  QStringLiteral("PRN"),   QStringLiteral("Aux"),
+                              QStringLiteral("nUl"),  QStringLiteral("com1"),  QStringLiteral("COM9"),
                               QStringLiteral("Lpt5"), QStringLiteral(u"lpt³"), QStringLiteral("CONIN$")};
-    const QStringList tails{QString(), QStringLiteral(".tmr"), QStringLiteral(" .txt"), QStringLiteral("."),
-                            QStringLiteral("  "), QStringLiteral(". ."), QStringLiteral(".a.b")};
+    const QStringList tails{QString(),
+                            QStringLiteral(".tmr"),
+                            QStringLiteral(" .txt"),
+                            QStringLiteral("."),
+                            QStringLiteral("  "),
+                            QStringLiteral(". ."),
+                            QStringLiteral(".a.b")};
     for (const QString& device : devices)
         for (const QString& tail : tails)
             names << device + tail << device.toUpper() + tail << device.toLower() + tail;
 
     const QStringList pieces{
-        QStringLiteral("con"), QStringLiteral("NUL"), QStringLiteral("com2"), QStringLiteral("."),
-        QStringLiteral(" "), QStringLiteral(".."), QStringLiteral("/"), QStringLiteral("\\"),
-        QStringLiteral(":"), QStringLiteral("*"), QStringLiteral("?"), QStringLiteral("\""),
-        QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("|"), QStringLiteral("\t"),
-        QString(QChar(0)), QString(QChar(0x7F)), QStringLiteral(u"ł"), kEmoji, QString(QChar(0xD83D)),
-        QString(QChar(0xDE00)), QStringLiteral("x"), QStringLiteral("a.b"), QStringLiteral(u"Pół-elf"),
-        QString(40, u'z'), QString(30, QChar(u'ż'))};
+        QStringLiteral("con"),      QStringLiteral("NUL"),  QStringLiteral("com2"),  QStringLiteral("."),
+        QStringLiteral(" "),        QStringLiteral(".."),   QStringLiteral("/"),     QStringLiteral("\\"),
+        QStringLiteral(":"),        QStringLiteral("*"),    QStringLiteral("?"),     QStringLiteral("\""),
+        QStringLiteral("<"),        QStringLiteral(">"),    QStringLiteral("|"),     QStringLiteral("\t"),
+        QString(QChar(0)),          QString(QChar(0x7F)),   QStringLiteral(u"ł"),    kEmoji,
+        QString(QChar(0xD83D)),     QString(QChar(0xDE00)), QStringLiteral("x"),     QStringLiteral("a.b"),
+        QStringLiteral(u"Pół-elf"), QString(40, u'z'),      QString(30, QChar(u'ż'))};
     std::minstd_rand random(20); // fixed: the same names on every run
     for (int n = 0; n < 3000; ++n) {
         QString name;

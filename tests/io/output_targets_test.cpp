@@ -50,7 +50,8 @@ struct Output {
 
 CharacterPdf::Document ExampleDocument()
 {
-    return {QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+    return {QStringLiteral("Anonim"),
+            QStringLiteral("Zelmor"),
             {{[](QPainter& painter, const QRectF& area) { painter.drawRect(area); }, ExampleReport()}}};
 }
 
@@ -64,9 +65,13 @@ QByteArray ReportBytes()
 
 const Output kOutputs[] = {
     {"Save", [](const QString& path) { return CharacterFile::Save(path, ExampleSheet(), ExampleInfo()); },
-     [](const QByteArray&, const QByteArray& bytes) { return bytes == CharacterFile::Write(ExampleSheet(), ExampleInfo()); }},
+     [](const QByteArray&, const QByteArray& bytes) {
+         return bytes == CharacterFile::Write(ExampleSheet(), ExampleInfo());
+     }},
     {"Pdf", [](const QString& path) { return CharacterPdf::Save(path, ExampleDocument()); },
-     [](const QByteArray&, const QByteArray& bytes) { return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"); }},
+     [](const QByteArray&, const QByteArray& bytes) {
+         return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+     }},
     {"Report", [](const QString& path) { return AppendReport(path, ExampleReport()); },
      [](const QByteArray& old, const QByteArray& bytes) { return bytes == old + ReportBytes(); }},
 };
@@ -127,7 +132,8 @@ TEST_P(ThroughALink, TheLinkStaysAndItsFileHoldsTheData)
         const QString at = root + QStringLiteral("/folder/skrot");
         ASSERT_EQ(::symlink(link.target, QFile::encodeName(at).constData()), 0);
         if (QByteArray(link.target) == "drugi-skrot") {
-            ASSERT_EQ(::symlink("cel.dat", QFile::encodeName(root + QStringLiteral("/folder/drugi-skrot")).constData()), 0);
+            ASSERT_EQ(::symlink("cel.dat", QFile::encodeName(root + QStringLiteral("/folder/drugi-skrot")).constData()),
+                      0);
         }
         const QString file = QDir::cleanPath(root + QStringLiteral("/folder/") + QString::fromUtf8(link.file));
         if (link.fileExists)
@@ -145,8 +151,9 @@ TEST_P(ThroughALink, TheLinkStaysAndItsFileHoldsTheData)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, ThroughALink, ::testing::ValuesIn(kOutputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outputs, ThroughALink, ::testing::ValuesIn(kOutputs), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // --- devices and pipes: refused, and left as they are ---
 
@@ -180,8 +187,9 @@ TEST_P(NotARegularTarget, IsRefusedAndStaysWhatItWas)
     EXPECT_EQ(Entries(dir.path()).size(), ::geteuid() == 0 ? 4 : 2); // no temporary left
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, NotARegularTarget, ::testing::ValuesIn(kOutputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outputs, NotARegularTarget, ::testing::ValuesIn(kOutputs), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 // --- another user's file, replaced by root ---
 
@@ -222,12 +230,11 @@ TEST_P(KeepsItsOwner, AfterASaveOrAPdfByRoot)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, KeepsItsOwner,
-                         ::testing::Values(OwnerCase{"UserAndGroup", 65534, 65534, 0640},
-                                           OwnerCase{"UserOnly", 65534, 0, 0600},
-                                           OwnerCase{"GroupOnly", 0, 65534, 0664},
-                                           OwnerCase{"ReadableByAll", 65534, 65534, 0644}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Owners, KeepsItsOwner,
+    ::testing::Values(OwnerCase{"UserAndGroup", 65534, 65534, 0640}, OwnerCase{"UserOnly", 65534, 0, 0600},
+                      OwnerCase{"GroupOnly", 0, 65534, 0664}, OwnerCase{"ReadableByAll", 65534, 65534, 0644}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- a PDF stopped part way ---
 
@@ -255,10 +262,11 @@ TEST(StoppedPdf, ProgressRisesToTheWholeOverEveryCharacter)
     CharacterPdf::Document document = ExampleDocument();
     document.Characters.push_back(document.Characters.front());
     std::vector<double> heard;
-    ASSERT_EQ(CharacterPdf::Save(dir.filePath(QStringLiteral("karty.pdf")), document, [&](double done) {
-                  heard.push_back(done);
-                  return true;
-              }),
+    ASSERT_EQ(CharacterPdf::Save(dir.filePath(QStringLiteral("karty.pdf")), document,
+                                 [&](double done) {
+                                     heard.push_back(done);
+                                     return true;
+                                 }),
               std::nullopt);
     // One call a report line, rising to 1, half way after the first character.
     ASSERT_EQ(heard.size(), 2 * ExampleReport().size());

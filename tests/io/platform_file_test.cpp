@@ -47,18 +47,17 @@ QString Escaped(std::initializer_list<char16_t> bytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, Names,
-    ::testing::Values(
-        NameCase{"Ascii", "postac.tmr", QStringLiteral("postac.tmr")},
-        NameCase{"Polish", "\xc5\x82ucja.tmr", QStringLiteral(u"łucja.tmr")},
-        NameCase{"BeyondTheBasicPlane", "\xf0\x9f\x97\xa1.pdf", QStringLiteral(u"\U0001F5E1.pdf")},
-        NameCase{"Latin2Byte", "\xff.tmr", Escaped({0xff}) + QStringLiteral(".tmr")},
-        NameCase{"Windows1250Name", "\xb3ucja.tmr", Escaped({0xb3}) + QStringLiteral("ucja.tmr")},
-        NameCase{"LoneContinuation", "a\x80", QStringLiteral("a") + Escaped({0x80})},
-        NameCase{"LongerFormThanNeeded", "\xc0\xaf", Escaped({0xc0, 0xaf})},
-        NameCase{"EncodedSurrogate", "\xed\xb2\x80", Escaped({0xed, 0xb2, 0x80})},
-        NameCase{"CutShort", "x\xe2\x82", QStringLiteral("x") + Escaped({0xe2, 0x82})},
-        NameCase{"PastUnicode", "\xf4\x90\x80\x80", Escaped({0xf4, 0x90, 0x80, 0x80})},
-        NameCase{"ByteBeforeAWholeCharacter", "\xfe\xc5\x82", Escaped({0xfe}) + QStringLiteral(u"ł")}),
+    ::testing::Values(NameCase{"Ascii", "postac.tmr", QStringLiteral("postac.tmr")},
+                      NameCase{"Polish", "\xc5\x82ucja.tmr", QStringLiteral(u"łucja.tmr")},
+                      NameCase{"BeyondTheBasicPlane", "\xf0\x9f\x97\xa1.pdf", QStringLiteral(u"\U0001F5E1.pdf")},
+                      NameCase{"Latin2Byte", "\xff.tmr", Escaped({0xff}) + QStringLiteral(".tmr")},
+                      NameCase{"Windows1250Name", "\xb3ucja.tmr", Escaped({0xb3}) + QStringLiteral("ucja.tmr")},
+                      NameCase{"LoneContinuation", "a\x80", QStringLiteral("a") + Escaped({0x80})},
+                      NameCase{"LongerFormThanNeeded", "\xc0\xaf", Escaped({0xc0, 0xaf})},
+                      NameCase{"EncodedSurrogate", "\xed\xb2\x80", Escaped({0xed, 0xb2, 0x80})},
+                      NameCase{"CutShort", "x\xe2\x82", QStringLiteral("x") + Escaped({0xe2, 0x82})},
+                      NameCase{"PastUnicode", "\xf4\x90\x80\x80", Escaped({0xf4, 0x90, 0x80, 0x80})},
+                      NameCase{"ByteBeforeAWholeCharacter", "\xfe\xc5\x82", Escaped({0xfe}) + QStringLiteral(u"ł")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A character whose second half falls in the escapes' range is no byte.
@@ -101,7 +100,8 @@ TEST_F(Files, SameFileByAnyNameOrLink)
     PutFile(other, "x");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_TRUE(QFile::link(file, Path(QStringLiteral("skrot"))));
-    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(Path(QStringLiteral("drugi"))).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(Path(QStringLiteral("drugi"))).constData()),
+              0);
     EXPECT_TRUE(SameFile(file, file));
     EXPECT_TRUE(SameFile(file, Path(QStringLiteral("skrot"))));
     EXPECT_TRUE(SameFile(file, Path(QStringLiteral("folder/../plik"))));

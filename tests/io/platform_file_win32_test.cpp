@@ -140,10 +140,11 @@ TEST_P(WindowsErrors, LoadSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Load, WindowsErrors,
-    ::testing::Values(ErrorCase{"Missing", QStringLiteral("brak.tmr"), {Kind::NotFound, 2}, "File not found"},
-                      ErrorCase{"MissingFolder", QStringLiteral("brak/x.tmr"), {Kind::InvalidName, 3}, "Invalid filename"},
-                      ErrorCase{"Folder", QStringLiteral("folder"), {Kind::AccessDenied, 5}, "File access denied"},
-                      ErrorCase{"Wildcard", QStringLiteral("a?b.tmr"), {Kind::InvalidName, 123}, "Invalid filename"}),
+    ::testing::Values(
+        ErrorCase{"Missing", QStringLiteral("brak.tmr"), {Kind::NotFound, 2}, "File not found"},
+        ErrorCase{"MissingFolder", QStringLiteral("brak/x.tmr"), {Kind::InvalidName, 3}, "Invalid filename"},
+        ErrorCase{"Folder", QStringLiteral("folder"), {Kind::AccessDenied, 5}, "File access denied"},
+        ErrorCase{"Wildcard", QStringLiteral("a?b.tmr"), {Kind::InvalidName, 123}, "Invalid filename"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An append waits while another holds the file, and goes on once it lets go.
@@ -151,9 +152,9 @@ TEST_F(WindowsFiles, AppendWaitsForAnotherAppend)
 {
     const QString path = Path(QStringLiteral("raport.txt"));
     ASSERT_EQ(AppendToRegularFile(path, "jeden\r\n"), std::nullopt);
-    const HANDLE other = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(),
-                                       GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE other =
+        ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ | GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     OVERLAPPED whole{};
     ASSERT_TRUE(::LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));

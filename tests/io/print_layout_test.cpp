@@ -68,13 +68,25 @@ TEST_P(PrintLayoutCase, PlacesEveryPiece)
 }
 
 const Case kCases[] = {
-    {"BreaksAtTheRightEdge", 10.5, 0, u"ABCDEFGHIJKLMNOPQRSTUVWXY\n", 1,
+    {"BreaksAtTheRightEdge",
+     10.5,
+     0,
+     u"ABCDEFGHIJKLMNOPQRSTUVWXY\n",
+     1,
      {{0, 0, 0, 0, u"ABCDEFGHIJ"}, {0, 0, 1, 0, u"KLMNOPQRST"}, {0, 0, 2, 0, u"UVWXY"}}},
     {"BreaksInsideAWord", 10.5, 0, u"Ala ma kota i psa\n", 1, {{0, 0, 0, 0, u"Ala ma kot"}, {0, 0, 1, 0, u"a i psa"}}},
     {"ExactFitStaysOnItsLine", 10, 0, u"ABCDEFGHIJ\nK", 1, {{0, 0, 0, 0, u"ABCDEFGHIJ"}, {0, 0, 1, 0, u"K"}}},
-    {"CarriageReturnDrawsNothing", 10.5, 0, u"ABCDEFGH\rIJKL", 1,
+    {"CarriageReturnDrawsNothing",
+     10.5,
+     0,
+     u"ABCDEFGH\rIJKL",
+     1,
      {{0, 0, 0, 0, u"ABCDEFGH"}, {0, 8, 0, 0, u"IJ"}, {0, 0, 1, 0, u"KL"}}},
-    {"TabsEveryEightColumns", 40, 0, u"ab\tc\td\t\te", 1,
+    {"TabsEveryEightColumns",
+     40,
+     0,
+     u"ab\tc\td\t\te",
+     1,
      {{0, 0, 0, 0, u"ab"}, {0, 8, 0, 0, u"c"}, {0, 16, 0, 0, u"d"}, {0, 32, 0, 0, u"e"}}},
     {"TabFromAStopGoesToTheNext", 40, 0, u"abcdefgh\tX", 1, {{0, 0, 0, 0, u"abcdefgh"}, {0, 16, 0, 0, u"X"}}},
     {"TabPastTheEdgeStartsALine", 12, 0, u"abcdefghij\tX", 1, {{0, 0, 0, 0, u"abcdefghij"}, {0, 0, 1, 0, u"X"}}},
@@ -84,11 +96,14 @@ const Case kCases[] = {
     {"FormFeedsInARowEndOnePage", 10, 0, u"A\f\f\f\fB", 2, {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
     {"FormFeedFirstStartsNoPage", 10, 0, u"\f\fA", 1, {{0, 0, 0, 0, u"A"}}},
     {"BlanksAloneLeaveThePageEmpty", 10, 0, u"  \fA", 1, {{0, 0, 0, 0, u"  "}, {0, 0, 0, 0, u"A"}}},
-    {"LineEndsBetweenFormFeedsStayOnThePage", 10, 0, u"A\f\n\f\n\fB", 2,
-     {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
+    {"LineEndsBetweenFormFeedsStayOnThePage", 10, 0, u"A\f\n\f\n\fB", 2, {{0, 0, 0, 0, u"A"}, {1, 0, 0, 0, u"B"}}},
     {"EmptyLinesTakeTheCharacterHeight", 10, 0, u"\n\nA\nB", 1, {{0, 0, 0, 2, u"A"}, {0, 0, 1, 2, u"B"}}},
     // Ten lines high: a line may start up to eight lines down, so nine fit.
-    {"NewPageBelowHeightLessTwoLines", 10, 10, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12", 2,
+    {"NewPageBelowHeightLessTwoLines",
+     10,
+     10,
+     u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",
+     2,
      {{0, 0, 0, 0, u"1"},
       {0, 0, 1, 0, u"2"},
       {0, 0, 2, 0, u"3"},
@@ -101,7 +116,11 @@ const Case kCases[] = {
       {1, 0, 0, 0, u"10"},
       {1, 0, 1, 0, u"11"},
       {1, 0, 2, 0, u"12"}}},
-    {"LastLineEndBeginsAPage", 10, 10, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n", 2,
+    {"LastLineEndBeginsAPage",
+     10,
+     10,
+     u"1\n2\n3\n4\n5\n6\n7\n8\n9\n",
+     2,
      {{0, 0, 0, 0, u"1"},
       {0, 0, 1, 0, u"2"},
       {0, 0, 2, 0, u"3"},
@@ -111,7 +130,11 @@ const Case kCases[] = {
       {0, 0, 6, 0, u"7"},
       {0, 0, 7, 0, u"8"},
       {0, 0, 8, 0, u"9"}}},
-    {"BrokenLineCanTurnThePage", 4.5, 3, u"ABCDEFGHIJ", 2,
+    {"BrokenLineCanTurnThePage",
+     4.5,
+     3,
+     u"ABCDEFGHIJ",
+     2,
      {{0, 0, 0, 0, u"ABCD"}, {0, 0, 1, 0, u"EFGH"}, {1, 0, 0, 0, u"IJ"}}},
     {"NarrowerThanOneCharacter", 0.5, 0, u"AB", 1, {{0, 0, 0, 0, u"A"}, {0, 0, 1, 0, u"B"}}},
 };
@@ -127,10 +150,12 @@ TEST(PrintLayoutPieces, TakenAsLaidOutTheyAreTheWholeLayout)
     PrintLayout taken(metrics, metrics.height(), area);
     std::vector<PrintLayout::Piece> pieces;
     for (size_t i = 0; i < text.size(); i += 3) {
-        whole.Write(QStringView(text).sliced(static_cast<qsizetype>(i)).first(
-            std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
-        taken.Write(QStringView(text).sliced(static_cast<qsizetype>(i)).first(
-            std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
+        whole.Write(QStringView(text)
+                        .sliced(static_cast<qsizetype>(i))
+                        .first(std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
+        taken.Write(QStringView(text)
+                        .sliced(static_cast<qsizetype>(i))
+                        .first(std::min<qsizetype>(3, static_cast<qsizetype>(text.size() - i))));
         for (PrintLayout::Piece& piece : taken.TakePieces())
             pieces.push_back(std::move(piece));
         EXPECT_TRUE(taken.Pieces().empty());
@@ -140,8 +165,9 @@ TEST(PrintLayoutPieces, TakenAsLaidOutTheyAreTheWholeLayout)
     EXPECT_GT(whole.Pages(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintLayout, PrintLayoutCase, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(PrintLayout, PrintLayoutCase, testing::ValuesIn(kCases), [](const auto& info) {
+    return std::string(info.param.Name);
+});
 
 } // namespace
 } // namespace zelmor

@@ -124,7 +124,10 @@ class ReportAppend : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); }
+    QStringList Entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
     // The fixture text file, copied into the folder.
     QString Earlier()
     {
@@ -234,8 +237,8 @@ QByteArray Bytes(const std::vector<std::string>& lines)
 
 struct TwoAppendsCase {
     const char* name;
-    bool fileExists;  // the fixture's earlier reports, or no file at all
-    bool otherHolds;  // the other append holds the file while the failing one starts
+    bool fileExists; // the fixture's earlier reports, or no file at all
+    bool otherHolds; // the other append holds the file while the failing one starts
 };
 
 void PrintTo(const TwoAppendsCase& c, std::ostream* os) { *os << c.name; }
@@ -279,12 +282,12 @@ TEST_P(TwoAppends, TheFailingOneLeavesTheOthersReport)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("raporty.txt")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TwoAppends,
-                         ::testing::Values(TwoAppendsCase{"OtherFirst", true, false},
-                                           TwoAppendsCase{"OtherHoldsTheFile", true, true},
-                                           TwoAppendsCase{"OtherMadeTheFileFirst", false, false},
-                                           TwoAppendsCase{"OtherMakesTheFileAndHoldsIt", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, TwoAppends,
+    ::testing::Values(TwoAppendsCase{"OtherFirst", true, false}, TwoAppendsCase{"OtherHoldsTheFile", true, true},
+                      TwoAppendsCase{"OtherMadeTheFileFirst", false, false},
+                      TwoAppendsCase{"OtherMakesTheFileAndHoldsIt", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // An append that holds the file makes the next one wait for it, not fail.
 TEST_F(ReportAppend, WaitsForAnotherAppendToEnd)

@@ -49,8 +49,8 @@ protected:
         EXPECT_EQ(PrintReport(printer, lines), std::nullopt);
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"), printer.outputFileName(),
-                         QStringLiteral("-")});
+                        {QStringLiteral("-layout"), QStringLiteral("-fixed"), QStringLiteral("6"),
+                         printer.outputFileName(), QStringLiteral("-")});
         EXPECT_TRUE(pdftotext.waitForFinished());
         EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
         QList<QByteArray> pages = pdftotext.readAllStandardOutput().split('\f');
@@ -112,8 +112,9 @@ TEST_F(PdfPrint, LongMemoLineBreaksBetweenCharacters)
     // The memo starts after the margin, fills the width and goes on at the
     // left edge of the lines below; the file would hold it as one line.
     const std::vector<std::string>& page = pages[0];
-    const auto first = std::find_if(page.begin(), page.end(),
-                                    [](const std::string& line) { return line.starts_with("     aaaaaaaa"); });
+    const auto first = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+        return line.starts_with("     aaaaaaaa");
+    });
     ASSERT_NE(first, page.end());
     std::string joined = first->substr(5);
     auto next = first + 1;

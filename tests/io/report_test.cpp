@@ -315,7 +315,10 @@ const Variation kVariations[] = {
          l.erase(memo - 1, memo + 2);
      }},
     {"EmptyMemo", [](Sheet&, AdditionalInfo& i) { i.MInfo.clear(); }, [](auto& l) { l.erase(Find(l, kMemo)); }},
-    {"MemoLinesAsTyped", [](Sheet&, AdditionalInfo& i) { i.MInfo = {"  wcięty", "", "\tz tabulatorem", "koniec "}; },
+    {"MemoLinesAsTyped",
+     [](Sheet&, AdditionalInfo& i) {
+         i.MInfo = {"  wcięty", "", "\tz tabulatorem", "koniec "};
+     },
      [](auto& l) {
          const auto memo = l.erase(Find(l, kMemo));
          l.insert(memo, {"  wcięty", "", "\tz tabulatorem", "koniec "});
@@ -336,8 +339,9 @@ TEST_P(ReportVariation, ChangesTheExampleAsExpected)
     EXPECT_EQ(Report(sheet, info), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, ReportVariation, testing::ValuesIn(kVariations),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Report, ReportVariation, testing::ValuesIn(kVariations), [](const auto& info) {
+    return std::string(info.param.Name);
+});
 
 // A counter box that a file filled with something other than an integer.
 struct BadBox {
@@ -356,16 +360,17 @@ TEST_P(ReportBadCounter, StopsWithTheBoxText)
     (sheet.*GetParam().Box).Text = GetParam().Text;
     const ReportResult result = CharacterReport(sheet, ExampleInfo(), kExampleDate, kExampleTime);
     ASSERT_TRUE(result.Error);
-    EXPECT_EQ(*result.Error, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(GetParam().Text)));
+    EXPECT_EQ(*result.Error,
+              QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(GetParam().Text)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Report, ReportBadCounter,
-                         testing::Values(BadBox{"PoolWord", &Sheet::EPozostalo, "dużo"},
-                                         BadBox{"PicksEmpty", &Sheet::EIloscU, ""},
-                                         BadBox{"PicksFraction", &Sheet::EIloscU, "2.5"},
-                                         BadBox{"SkillPointsTrailingBlank", &Sheet::EUmiejetnosci, "23 "},
-                                         BadBox{"SkillPointsTooLarge", &Sheet::EUmiejetnosci, "99999999999"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Report, ReportBadCounter,
+    testing::Values(BadBox{"PoolWord", &Sheet::EPozostalo, "dużo"}, BadBox{"PicksEmpty", &Sheet::EIloscU, ""},
+                    BadBox{"PicksFraction", &Sheet::EIloscU, "2.5"},
+                    BadBox{"SkillPointsTrailingBlank", &Sheet::EUmiejetnosci, "23 "},
+                    BadBox{"SkillPointsTooLarge", &Sheet::EUmiejetnosci, "99999999999"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A file may bring numbers in the forms its reader accepts; they count by
 // their value and are printed as the box shows them.
@@ -408,11 +413,11 @@ TEST_P(ReportDateTimeFormat, ShortDateAndLongTimeWithoutZone)
     EXPECT_EQ(stamp.Time, GetParam().time);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ReportDateTimeFormat,
-                         ::testing::Values(DateTimeCase{"pl_PL", "17.05.2004", "21:07:45"},
-                                           DateTimeCase{"en_US", "5/17/04", "9:07:45 PM"},
-                                           DateTimeCase{"de_DE", "17.05.04", "21:07:45"}),
-                         [](const auto& info) { return std::string(info.param.locale); });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReportDateTimeFormat,
+    ::testing::Values(DateTimeCase{"pl_PL", "17.05.2004", "21:07:45"}, DateTimeCase{"en_US", "5/17/04", "9:07:45 PM"},
+                      DateTimeCase{"de_DE", "17.05.04", "21:07:45"}),
+    [](const auto& info) { return std::string(info.param.locale); });
 
 } // namespace
 } // namespace zelmor

@@ -35,12 +35,12 @@ TEST_P(MemoForms, LinesTextAndCountAgree)
 
 INSTANTIATE_TEST_SUITE_P(
     Memos, MemoForms,
-    ::testing::Values(MemoCase{"None", Memo{}, "", {}},
-                      // one empty line is not no line
-                      MemoCase{"OneEmptyLine", Memo{""}, "\n", {""}},
-                      MemoCase{"EmptyLinesKept", Memo{"", "", "trzecia"}, "\n\ntrzecia\n", {"", "", "trzecia"}},
-                      MemoCase{"Polish", Memo{"Zażółć", "gęślą jaźń"}, "Zażółć\ngęślą jaźń\n",
-                               {"Zażółć", "gęślą jaźń"}}),
+    ::testing::Values(
+        MemoCase{"None", Memo{}, "", {}},
+        // one empty line is not no line
+        MemoCase{"OneEmptyLine", Memo{""}, "\n", {""}},
+        MemoCase{"EmptyLinesKept", Memo{"", "", "trzecia"}, "\n\ntrzecia\n", {"", "", "trzecia"}},
+        MemoCase{"Polish", Memo{"Zażółć", "gęślą jaźń"}, "Zażółć\ngęślą jaźń\n", {"Zażółć", "gęślą jaźń"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Memo, TextWithoutAFinalBreakHasTheSameLines)

@@ -33,21 +33,19 @@ struct RowCase {
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.index << ' ' << c.row; }
 
-const std::string kHuman =
-    "SJwsp 2 SNasluchiwanie 1 SRzucanie 1 SSkradanie 1 SSposzczeg 1 SUnik 1 SWalkabronia 1 "
-    "SWalkawrecz 1 SWiedza1 1 SWigor 1 SWspinaczka 1";
+const std::string kHuman = "SJwsp 2 SNasluchiwanie 1 SRzucanie 1 SSkradanie 1 SSposzczeg 1 SUnik 1 SWalkabronia 1 "
+                           "SWalkawrecz 1 SWiedza1 1 SWigor 1 SWspinaczka 1";
 const std::string kGnome = "SGibkosc 1 SNasluchiwanie 1 SSkradanie 1 SRzucanie 1 SSposzczeg 1 "
                            "SUnik 3 SWalkabronia 1 SWigor 1 SWidzwciem 3";
 const std::string kDwarf = "SGornictwo 1 SKupiectwo 1 SRzemioslo1 1 SSzacowanie 1 SUnieszkod 1 "
                            "SWalkabronia 1 SWalkawrecz 1 SWigor 1 SWidzwciem 3";
-const std::string kDwarfSlot =
-    "ERzemioslo1=wybierz 1: kamieniarstwo, kowalstwo, płatnerstwo, wyrób broni, złotnictwo";
+const std::string kDwarfSlot = "ERzemioslo1=wybierz 1: kamieniarstwo, kowalstwo, płatnerstwo, wyrób broni, złotnictwo";
 const std::string kDryad = "SNasluchiwanie 1 SSkradanie 2 SSposzczeg 2 SStrzelanie 1 "
                            "STropienie 1 SUnik 1 SWidzwciem 2 SWiedza1 1";
 
 const std::vector<RowCase> kRows{
-    {0, "Człowiek", "", "", kHuman, "EWiedza1=Rodz. okolica", 26, 21, 3, 5, 0,
-     "6", "4", "23", "23/17/11/5", "1", "1", "24", "10"},
+    {0, "Człowiek", "", "", kHuman, "EWiedza1=Rodz. okolica", 26, 21, 3, 5, 0, "6", "4", "23", "23/17/11/5", "1", "1",
+     "24", "10"},
     {1, "Tarvin", "SKondycja 3 SZmysly 3 SZrecznosc 2 SZwinnosc 2 SIntelekt 2", "",
      "SAkrobatyka 1 SJwsp 2 SNasluchiwanie 1 SPlywanie 1 SSkradanie 1 SSposzczeg 1 STropienie 1 "
      "SUnik 1 SWalkabronia 1 SWalkawrecz 1 SWidzwciem 1 SWiedza1 2 SWigor 1 SWspinaczka 1 SZnaki 1",
@@ -56,15 +54,14 @@ const std::vector<RowCase> kRows{
      "SJelf 2 SNasluchiwanie 1 SSkradanie 2 SSposzczeg 2 SStrzelanie 1 SUnik 1 SWidzwciem 3 "
      "SSztuka1 1 SWystepy1 1",
      "ESztuka1=xxx;EWystepy1=xxx", 19, 21, 3, 0, 0, "10", "4", "23", "23/17/11/5", "2", "1", "24", "10"},
-    {3, "Gnom", "", "SSila 2 SPoruszanie 2", kGnome + " SJkras 2", "", 26, 21, 3, 0, 0,
-     "6", "4", "23", "23/17/11/5", "1", "1", "24", "10"},
-    {4, "Gnom (zna wspólny)", "", "SSila 2 SPoruszanie 2", kGnome + " SJkras 1 SJwsp 1", "", 26,
-     21, 3, 0, 0, "6", "4", "23", "23/17/11/5", "1", "1", "24", "10"},
-    {5, "Krasnolud", "SKondycja 3", "SOglada 2 SPoruszanie 3", kDwarf + " SJkras 2", kDwarfSlot,
-     21, 21, 3, 0, 0, "10", "4", "29", "29/21/14/7", "1", "1", "24", "10"},
-    {6, "Krasnolud (zna wspólny)", "SKondycja 3", "SOglada 2 SPoruszanie 3",
-     kDwarf + " SJkras 1 SJwsp 1", kDwarfSlot, 21, 21, 3, 0, 0, "10", "4", "29", "29/21/14/7",
+    {3, "Gnom", "", "SSila 2 SPoruszanie 2", kGnome + " SJkras 2", "", 26, 21, 3, 0, 0, "6", "4", "23", "23/17/11/5",
      "1", "1", "24", "10"},
+    {4, "Gnom (zna wspólny)", "", "SSila 2 SPoruszanie 2", kGnome + " SJkras 1 SJwsp 1", "", 26, 21, 3, 0, 0, "6", "4",
+     "23", "23/17/11/5", "1", "1", "24", "10"},
+    {5, "Krasnolud", "SKondycja 3", "SOglada 2 SPoruszanie 3", kDwarf + " SJkras 2", kDwarfSlot, 21, 21, 3, 0, 0, "10",
+     "4", "29", "29/21/14/7", "1", "1", "24", "10"},
+    {6, "Krasnolud (zna wspólny)", "SKondycja 3", "SOglada 2 SPoruszanie 3", kDwarf + " SJkras 1 SJwsp 1", kDwarfSlot,
+     21, 21, 3, 0, 0, "10", "4", "29", "29/21/14/7", "1", "1", "24", "10"},
     {7, "Niziołek", "SZwinnosc 3", "SSila 2 SPoruszanie 3",
      "SAkrobatyka 1 SGibkosc 1 SJwsp 2 SNasluchiwanie 1 SRzucanie 2 SSkradanie 2 SSposzczeg 1 "
      "SUnik 1 SWalkabronia 1",
@@ -73,21 +70,17 @@ const std::vector<RowCase> kRows{
      "SJelf 2 SNasluchiwanie 1 SSkradanie 2 SSposzczeg 2 SStrzelanie 3 STropienie 2 SUnik 1 "
      "SWidzwciem 2",
      "", 12, 21, 3, 0, 5, "19", "8", "23", "23/17/11/5", "2", "1", "32", "15"},
-    {9, "Driada naturalizowana", "SZwinnosc 3 SZrecznosc 3", "", kDryad + " SJelf 2",
-     "EWiedza1=Rodz. okolica", 16, 21, 3, 0, 0, "10", "8", "23", "23/17/11/5", "2", "1", "24",
-     "10"},
-    {10, "Driada naturalizowana (zna wspólny)", "SZwinnosc 3 SZrecznosc 3", "",
-     kDryad + " SJelf 1 SJwsp 1", "EWiedza1=Rodz. okolica", 16, 21, 3, 0, 0, "10", "8", "23",
-     "23/17/11/5", "2", "1", "24", "10"},
+    {9, "Driada naturalizowana", "SZwinnosc 3 SZrecznosc 3", "", kDryad + " SJelf 2", "EWiedza1=Rodz. okolica", 16, 21,
+     3, 0, 0, "10", "8", "23", "23/17/11/5", "2", "1", "24", "10"},
+    {10, "Driada naturalizowana (zna wspólny)", "SZwinnosc 3 SZrecznosc 3", "", kDryad + " SJelf 1 SJwsp 1",
+     "EWiedza1=Rodz. okolica", 16, 21, 3, 0, 0, "10", "8", "23", "23/17/11/5", "2", "1", "24", "10"},
     {11, "Hamadriada", "SZwinnosc 3 SZrecznosc 3", "",
      "SJelf 2 SMagia 2 SNasluchiwanie 1 SSposzczeg 2 SStrzelanie 2 SUnik 1 SWidzwciem 2 "
      "SUzdrawianie 2",
      "", 16, 21, 3, 0, 5, "17", "12", "23", "23/17/11/5", "2", "1", "24", "10"},
-    {12, "Człowiek (nie uwzględnia +5 do um. wrodzonych)", "", "", kHuman,
-     "EWiedza1=Rodz. okolica", 26, 21, 3, 0, 0, "6", "4", "23", "23/17/11/5", "1", "1", "24",
-     "10"},
-    {13, "Czysta postać", "", "", "", "", 26, 21, 3, 0, 0, "4", "4", "23", "23/17/11/5", "1", "1",
-     "24", "10"},
+    {12, "Człowiek (nie uwzględnia +5 do um. wrodzonych)", "", "", kHuman, "EWiedza1=Rodz. okolica", 26, 21, 3, 0, 0,
+     "6", "4", "23", "23/17/11/5", "1", "1", "24", "10"},
+    {13, "Czysta postać", "", "", "", "", 26, 21, 3, 0, 0, "4", "4", "23", "23/17/11/5", "1", "1", "24", "10"},
 };
 
 // A sheet that a user has worked on, so that the reset has something to undo.
@@ -149,8 +142,10 @@ TEST_P(RaceRow, ResetLeavesTheRowsStartingSheet)
 
     // Every slot name the reset left, first slots by name, any other flagged.
     const std::vector<std::pair<std::string, std::string Sheet::*>> firstSlots{
-        {"EWiedza1", &S::EWiedza1}, {"ERzemioslo1", &S::ERzemioslo1},
-        {"ESztuka1", &S::ESztuka1}, {"EWystepy1", &S::EWystepy1}};
+        {"EWiedza1", &S::EWiedza1},
+        {"ERzemioslo1", &S::ERzemioslo1},
+        {"ESztuka1", &S::ESztuka1},
+        {"EWystepy1", &S::EWystepy1}};
     std::string slots;
     for (const auto& slot : Sheet::Slots()) {
         if ((s.*slot.Name).empty())
@@ -204,8 +199,9 @@ TEST_P(RaceRow, ResetLeavesTheRowsStartingSheet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllRows, RaceRow, ::testing::ValuesIn(kRows),
-                         [](const auto& info) { return "Row" + std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(AllRows, RaceRow, ::testing::ValuesIn(kRows), [](const auto& info) {
+    return "Row" + std::to_string(info.param.index);
+});
 
 TEST(RaceTable, TemplatesOnlyForRowsZeroToTwelve)
 {
@@ -294,11 +290,11 @@ TEST_P(NoTemplate, GivesThePureCharacterAndResetsTheChooser)
         EXPECT_EQ((s.*k.Member).Min, 0) << k.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, NoTemplate,
-                         ::testing::Values(NoRowCase{"FirstUse", -1, "Czysta postać"},
-                                           NoRowCase{"PureRow", 13, "Czysta postać"},
-                                           NoRowCase{"TypedText", -1, "Ork"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, NoTemplate,
+    ::testing::Values(NoRowCase{"FirstUse", -1, "Czysta postać"}, NoRowCase{"PureRow", 13, "Czysta postać"},
+                      NoRowCase{"TypedText", -1, "Ork"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RaceReset, ElfScenarioBudgets)
 {

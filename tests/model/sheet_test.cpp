@@ -87,11 +87,9 @@ TEST(Sheet, FreshSheet)
     EXPECT_EQ(s.SPunkty.Position, 35);
     EXPECT_EQ(s.PunktyCech, 35);
     ExpectBudgets(s, {26, 21, 3});
-    const std::vector<std::string> derived{s.EPM, s.EPW, s.EZyw, s.Eudzw, s.Eudzwm, s.Eszm,
-                                           s.Eszybw, s.EZdrowy, s.EPoobijany, s.EPokaleczony,
-                                           s.EUmierajacy};
-    EXPECT_EQ(derived, (std::vector<std::string>{"4", "4", "23", "15", "40", "24", "10", "23",
-                                                 "17", "11", "5"}));
+    const std::vector<std::string> derived{s.EPM,    s.EPW,     s.EZyw,       s.Eudzw,        s.Eudzwm,     s.Eszm,
+                                           s.Eszybw, s.EZdrowy, s.EPoobijany, s.EPokaleczony, s.EUmierajacy};
+    EXPECT_EQ(derived, (std::vector<std::string>{"4", "4", "23", "15", "40", "24", "10", "23", "17", "11", "5"}));
     for (const std::string& d : {s.MMod, s.MC, s.MM, s.MZ, s.FMod, s.FD, s.FB, s.FW})
         EXPECT_EQ(d, "1");
     EXPECT_EQ(s.Eimie, "Anonim");
@@ -162,14 +160,10 @@ TEST_P(RefusedStep, ChangesNoLevelAndNoCounter)
 
 INSTANTIATE_TEST_SUITE_P(
     AtLimits, RefusedStep,
-    ::testing::Values(RefusedCase{"TraitAtMin", &S::SKondycja, Down, 1},
-                      RefusedCase{"TraitAtMax", &S::SSila, Up, 4},
-                      RefusedCase{"IntelektAtMax", &S::SIntelekt, Up, 4},
-                      RefusedCase{"PoolAtMax", &S::SPunkty, Up, 99},
-                      RefusedCase{"PoolAtMin", &S::SPunkty, Down, 9},
-                      RefusedCase{"SkillAtMin", &S::SPlywanie, Down, 0},
-                      RefusedCase{"SkillAtMax", &S::SMagia, Up, 4},
-                      RefusedCase{"ManewryAtMin", &S::SManewry, Down, 0}),
+    ::testing::Values(RefusedCase{"TraitAtMin", &S::SKondycja, Down, 1}, RefusedCase{"TraitAtMax", &S::SSila, Up, 4},
+                      RefusedCase{"IntelektAtMax", &S::SIntelekt, Up, 4}, RefusedCase{"PoolAtMax", &S::SPunkty, Up, 99},
+                      RefusedCase{"PoolAtMin", &S::SPunkty, Down, 9}, RefusedCase{"SkillAtMin", &S::SPlywanie, Down, 0},
+                      RefusedCase{"SkillAtMax", &S::SMagia, Up, 4}, RefusedCase{"ManewryAtMin", &S::SManewry, Down, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TraitBudget, AllTraitsAtFourOverspendInRed)
@@ -180,8 +174,7 @@ TEST(TraitBudget, AllTraitsAtFourOverspendInRed)
     EXPECT_EQ(s.PozostaloCech, 26 - 81);
     EXPECT_EQ(s.EPozostalo.Text, "-55");
     EXPECT_TRUE(s.EPozostalo.Red);
-    for (auto trait : {&S::SKondycja, &S::SPoruszanie, &S::SSila, &S::SZmysly, &S::SZrecznosc,
-                       &S::SOglada})
+    for (auto trait : {&S::SKondycja, &S::SPoruszanie, &S::SSila, &S::SZmysly, &S::SZrecznosc, &S::SOglada})
         Steps(s, trait, Down, 3);
     EXPECT_EQ(s.EPozostalo.Text, "-1");
     EXPECT_TRUE(s.EPozostalo.Red);
@@ -281,8 +274,7 @@ TEST(SkillBudget, PicksAndPoints)
 {
     Sheet s;
     const std::vector<std::tuple<Direction, int32_t, int32_t>> steps{
-        {Up, 21, 2}, {Up, 19, 2}, {Up, 16, 2}, {Up, 12, 2},
-        {Down, 16, 2}, {Down, 19, 2}, {Down, 21, 2}, {Down, 21, 3}};
+        {Up, 21, 2}, {Up, 19, 2}, {Up, 16, 2}, {Up, 12, 2}, {Down, 16, 2}, {Down, 19, 2}, {Down, 21, 2}, {Down, 21, 3}};
     for (auto [d, points, picks] : steps) {
         s.UserStep(&S::SPlywanie, d);
         EXPECT_EQ(s.PunktyUm, points) << s.SPlywanie.Position;
@@ -335,8 +327,7 @@ TEST(InnatePool, RaiseAndLowerThroughThePool)
         Direction d;
         int32_t pool, points;
     };
-    const std::vector<Step> steps{{Up, 3, 21},   {Up, 0, 21},   {Up, 0, 17},
-                                  {Down, 4, 17}, {Down, 5, 19}, {Down, 5, 21}};
+    const std::vector<Step> steps{{Up, 3, 21}, {Up, 0, 21}, {Up, 0, 17}, {Down, 4, 17}, {Down, 5, 19}, {Down, 5, 21}};
     for (const Step& st : steps) {
         s.UserStep(&S::SUnik, st.d);
         EXPECT_EQ(s.PunktyWrodzone, st.pool) << s.SUnik.Position;
@@ -386,12 +377,11 @@ TEST_P(NotEligible, NeverTouchesThePool)
     EXPECT_EQ(s.PunktyUm, 21 - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Skills, NotEligible,
-                         ::testing::Values(NotEligibleCase{"MinZero", 0, 0, true},
-                                           NotEligibleCase{"Tagged", 1, 1, true},
-                                           NotEligibleCase{"NegativeTag", 1, -7, true},
-                                           NotEligibleCase{"PoolNotInForce", 1, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Skills, NotEligible,
+    ::testing::Values(NotEligibleCase{"MinZero", 0, 0, true}, NotEligibleCase{"Tagged", 1, 1, true},
+                      NotEligibleCase{"NegativeTag", 1, -7, true}, NotEligibleCase{"PoolNotInForce", 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- derived statistics ---
 
@@ -501,8 +491,8 @@ TEST(Derived, BonusPWAndWideDefenceSums)
 TEST(Derived, WoundStagesByKondycja)
 {
     const std::vector<std::vector<std::string>> rows{
-        {"23", "17", "11", "5"}, {"26", "19", "12", "6"}, {"29", "21", "14", "7"},
-        {"32", "24", "16", "8"}, {"35", "26", "17", "8"}, {"38", "28", "18", "9"},
+        {"23", "17", "11", "5"},  {"26", "19", "12", "6"},  {"29", "21", "14", "7"},
+        {"32", "24", "16", "8"},  {"35", "26", "17", "8"},  {"38", "28", "18", "9"},
         {"41", "30", "20", "10"}, {"44", "33", "22", "11"}, {"47", "35", "23", "11"}};
     Sheet s;
     s.SKondycja.Max = 9;

@@ -144,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"Catalogue", [](auto&) {}, {}},
         OrderCase{"Reversed", [](auto& o) { std::reverse(o.begin(), o.end()); }, {}},
         OrderCase{"OneLeftOut", [](auto& o) { o.erase(o.begin() + 5); }, {"SNasluchiwanie is missing"}},
-        OrderCase{"OneTwice",
-                  [](auto& o) { o[1] = &S::SWlasna4; },
-                  {"SWigor is missing", "SWlasna4 stands 2 times"}},
+        OrderCase{"OneTwice", [](auto& o) { o[1] = &S::SWlasna4; }, {"SWigor is missing", "SWlasna4 stands 2 times"}},
         OrderCase{"OneAdded", [](auto& o) { o.push_back(&S::SUnik); }, {"SUnik stands 2 times"}},
-        OrderCase{"LastTwoLeftOut", [](auto& o) { o.erase(o.end() - 2, o.end()); }, {"SWlasna3 is missing", "SWlasna4 is missing"}}),
+        OrderCase{"LastTwoLeftOut",
+                  [](auto& o) { o.erase(o.end() - 2, o.end()); },
+                  {"SWlasna3 is missing", "SWlasna4 is missing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

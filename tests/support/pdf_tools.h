@@ -99,8 +99,9 @@ struct PdfWord {
 inline std::vector<PdfWord> PdfPlacedWords(const QString& path, int page)
 {
     const QString number = QString::number(page);
-    const QString html = RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                                                  QStringLiteral("-l"), number, path, QStringLiteral("-")});
+    const QString html = RunPoppler(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                     number, path, QStringLiteral("-")});
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<PdfWord> words;
@@ -108,7 +109,8 @@ inline std::vector<PdfWord> PdfPlacedWords(const QString& path, int page)
         const QRegularExpressionMatch m = it.next();
         // The words come as HTML text.
         QString text = m.captured(5);
-        for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        for (const auto& [entity, character] :
+             {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
             text.replace(QLatin1StringView(entity), QLatin1StringView(character));
         words.push_back({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});

@@ -155,8 +155,7 @@ TEST_F(Accessibility, ASpinnerIsDescribedByItsBudget)
     EXPECT_EQ(Of("TSila")->text(QAccessible::Description), u"Pozostało: "_s + Text("EPozostalo"));
     Click("SPlywanie", Up);
     EXPECT_EQ(Of("TPlywanie")->text(QAccessible::Description),
-              u"Umiejętnośći, Ilość: "_s + Text("EIloscU") + u"; Umiejętnośći, Punkty: "_s +
-                  Text("EUmiejetnosci"));
+              u"Umiejętnośći, Ilość: "_s + Text("EIloscU") + u"; Umiejętnośći, Punkty: "_s + Text("EUmiejetnosci"));
     EXPECT_EQ(Of("SPlywanie")->text(QAccessible::Description), Of("TPlywanie")->text(QAccessible::Description));
 }
 
@@ -281,8 +280,8 @@ TEST_P(SpinnerClick, IsTheSameAsAMouseClick)
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box(c.spinner));
     box->valueInterface()->setCurrentValue(box->valueInterface()->currentValue().toInt() + c.by);
     expectClicked("value");
-    box->actionInterface()->doAction(c.by > 0 ? QAccessibleActionInterface::increaseAction()
-                                              : QAccessibleActionInterface::decreaseAction());
+    box->actionInterface()->doAction(
+        c.by > 0 ? QAccessibleActionInterface::increaseAction() : QAccessibleActionInterface::decreaseAction());
     expectClicked("action");
     QAccessibleInterface* arrows = Of(c.spinner);
     EXPECT_EQ(arrows->role(), QAccessible::SpinBox);

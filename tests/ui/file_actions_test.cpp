@@ -79,8 +79,7 @@ TEST_P(FileDialog, ShowsItsFilterSuffixAndProposedName)
     Answer = [&](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         EXPECT_NE(files, nullptr);
-        EXPECT_EQ(files->findChild<QComboBox*>(u"fileTypeCombo"_s)->currentText(),
-                  QString::fromUtf16(c.filter));
+        EXPECT_EQ(files->findChild<QComboBox*>(u"fileTypeCombo"_s)->currentText(), QString::fromUtf16(c.filter));
         EXPECT_EQ(files->defaultSuffix(), QString::fromLatin1(c.suffix));
         EXPECT_EQ(files->acceptMode(), c.mode);
         EXPECT_EQ(files->fileMode(), QFileDialog::AnyFile); // a name that names no file is taken
@@ -95,14 +94,14 @@ TEST_P(FileDialog, ShowsItsFilterSuffixAndProposedName)
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, FileDialog,
-    ::testing::Values(DialogCase{"BSave", "DSave", u"Pliki programu (*.tmr)", "tmr", QFileDialog::AcceptSave,
-                                 u"Anonim-Czysta postać.tmr"},
-                      DialogCase{"BLoad", "DLoad", u"PLiki programu [*.tmr]", "tmr", QFileDialog::AcceptOpen,
-                                 u"postacie.tmr"},
-                      DialogCase{"Gzapisz", "DZapisz", u"Pliki textowe (*.txt)", "txt",
-                                 QFileDialog::AcceptSave, u"Anonim-Czysta postać.txt"},
-                      DialogCase{"GPdf", "DPdf", u"Dokument PDF (*.pdf)", "pdf", QFileDialog::AcceptSave,
-                                 u"Anonim-Czysta postać.pdf"}),
+    ::testing::Values(
+        DialogCase{"BSave", "DSave", u"Pliki programu (*.tmr)", "tmr", QFileDialog::AcceptSave,
+                   u"Anonim-Czysta postać.tmr"},
+        DialogCase{"BLoad", "DLoad", u"PLiki programu [*.tmr]", "tmr", QFileDialog::AcceptOpen, u"postacie.tmr"},
+        DialogCase{"Gzapisz", "DZapisz", u"Pliki textowe (*.txt)", "txt", QFileDialog::AcceptSave,
+                   u"Anonim-Czysta postać.txt"},
+        DialogCase{"GPdf", "DPdf", u"Dokument PDF (*.pdf)", "pdf", QFileDialog::AcceptSave,
+                   u"Anonim-Czysta postać.pdf"}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(FileActions, SaveThenLoadGivesTheCharacterBack)
@@ -177,8 +176,9 @@ TEST_P(MissingFolder, SaveDialogAsksAgain)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"brak"_s)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz", "GPdf"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MissingFolder, ::testing::Values("BSave", "Gzapisz", "GPdf"), [](const auto& info) {
+    return std::string(info.param);
+});
 
 // --- files that come from someone else ---
 
@@ -256,9 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProposalCase{"nul-name.tmr", "BSave", u".profile_-Elf.tmr"},
                       ProposalCase{"nul-name.tmr", "Gzapisz", u".profile_-Elf.txt"},
                       ProposalCase{"nul-name.tmr", "GPdf", u".profile_-Elf.pdf"}),
-    [](const auto& info) {
-        return std::string(info.index < 3 ? "Outside" : "Nul") + info.param.button;
-    });
+    [](const auto& info) { return std::string(info.index < 3 ? "Outside" : "Nul") + info.param.button; });
 
 // A path that holds U+0000, however it was chosen, writes nothing and says so.
 TEST_F(FileActions, PathWithNulIsAnInvalidFilename)
@@ -288,7 +286,8 @@ TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
     Choose = u"zapis.tmr"_s;
     ClickButton("BSave");
     const QByteArray saved = Contents(u"zapis.tmr"_s);
-    EXPECT_TRUE(saved.contains("\r\na\xA0" "b\r\n"));
+    EXPECT_TRUE(saved.contains("\r\na\xA0"
+                               "b\r\n"));
     EXPECT_EQ(saved, Fixture("nbsp-memo.tmr"));
     EXPECT_EQ(Shown, (std::vector<QString>{u"DLoad"_s, u"FInfo"_s, u"DSave"_s}));
 }
@@ -329,7 +328,8 @@ TEST_F(FileActions, NotesPastTheFilesRoomAreKeptAndTold)
     EXPECT_EQ(w.mainWindow->info().MInfo.size(), static_cast<size_t>(memo.count(u'\n')));
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(Boxes[0].text.startsWith(u"Dodatkowe informacje nie mieszczą się w pliku postaci")) << Boxes[0].text.toStdString();
+    EXPECT_TRUE(Boxes[0].text.startsWith(u"Dodatkowe informacje nie mieszczą się w pliku postaci"))
+        << Boxes[0].text.toStdString();
 
     Choose = u"postac.tmr"_s;
     ClickButton("BSave");
@@ -457,8 +457,9 @@ TEST_P(TypedName, LeavesNoPopupBehind)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, TypedName, ::testing::Values("BLoad", "BSave", "Gzapisz"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Buttons, TypedName, ::testing::Values("BLoad", "BSave", "Gzapisz"), [](const auto& info) {
+    return std::string(info.param);
+});
 
 } // namespace
 } // namespace zelmor::test

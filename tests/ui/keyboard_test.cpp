@@ -75,12 +75,11 @@ TEST_P(Shortcut, RunsItsButtonsAction)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Shortcut,
-    ::testing::Values(ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "Eimie"},
-                      ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "Eimie"},
-                      ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "Eimie"},
-                      ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "TKondycja"},
-                      ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "EPW"},
-                      ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "EWiedza1"}),
+    ::testing::Values(
+        ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "Eimie"}, ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "Eimie"},
+        ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "Eimie"},
+        ShortcutCase{Qt::CTRL | Qt::Key_S, "BSave", "TKondycja"}, ShortcutCase{Qt::CTRL | Qt::Key_O, "BLoad", "EPW"},
+        ShortcutCase{Qt::CTRL | Qt::Key_P, "GDrukuj", "EWiedza1"}),
     [](const auto& info) { return std::string(info.param.button) + "From" + info.param.focus; });
 
 TEST_F(Keyboard, TheShortcutsFirstSaveAndLoadTheDialogsOfTheButtons)

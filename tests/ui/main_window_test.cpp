@@ -86,11 +86,20 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         EXPECT_TRUE(names.insert(child->objectName()).second) << child->objectName().toStdString();
     }
     const std::pair<const char*, const char16_t*> captions[] = {
-        {"LKondycja", u"Kondycja"}, {"LSila", u"Siła"}, {"LCzytzruchuwarg", u"Czytanie z ruchu"},
-        {"LCzytzruchuwarg2", u"warg"}, {"LSposzczeg", u"Sposztrzegawczość"},
-        {"Label21", u"Zbieranie informacjii"}, {"Label63", u"Manewry"}, {"Label60", u"Stadia żyw."},
-        {"Label44", u"Obrona"}, {"um", u"Umiejętnośći"}, {"Label59", u"Własne umiejętności"},
-        {"Label62", u"Zdr/Poob/Pok/Umier"}, {"Label55", u"Imię:"}, {"Label50", u"[km]"},
+        {"LKondycja", u"Kondycja"},
+        {"LSila", u"Siła"},
+        {"LCzytzruchuwarg", u"Czytanie z ruchu"},
+        {"LCzytzruchuwarg2", u"warg"},
+        {"LSposzczeg", u"Sposztrzegawczość"},
+        {"Label21", u"Zbieranie informacjii"},
+        {"Label63", u"Manewry"},
+        {"Label60", u"Stadia żyw."},
+        {"Label44", u"Obrona"},
+        {"um", u"Umiejętnośći"},
+        {"Label59", u"Własne umiejętności"},
+        {"Label62", u"Zdr/Poob/Pok/Umier"},
+        {"Label55", u"Imię:"},
+        {"Label50", u"[km]"},
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(Caption(name).text, QString::fromUtf16(caption)) << name;
@@ -170,8 +179,9 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zoom, ZoomStep, ::testing::ValuesIn(kZoomSteps),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Zoom, ZoomStep, ::testing::ValuesIn(kZoomSteps), [](const auto& info) {
+    return std::to_string(info.param);
+});
 
 // The Overview's typical use: reset to Elf, Siła raised twice, Walka bronią
 // taken to 2, each by mouse; PW and the physical sums follow on the release.
@@ -195,9 +205,14 @@ TEST_F(MainWindow, TypicalUse)
         for (const auto& [box, value] : std::initializer_list<std::pair<const char*, std::string>>{
                  {"TSila", std::to_string(expected.SSila.Position)},
                  {"TWalkabronia", std::to_string(expected.SWalkabronia.Position)},
-                 {"EPozostalo", expected.EPozostalo.Text}, {"EUmiejetnosci", expected.EUmiejetnosci.Text},
-                 {"EIloscU", expected.EIloscU.Text}, {"EPW", expected.EPW}, {"FD", expected.FD},
-                 {"FB", expected.FB}, {"FW", expected.FW}, {"ERasa", expected.ERasa},
+                 {"EPozostalo", expected.EPozostalo.Text},
+                 {"EUmiejetnosci", expected.EUmiejetnosci.Text},
+                 {"EIloscU", expected.EIloscU.Text},
+                 {"EPW", expected.EPW},
+                 {"FD", expected.FD},
+                 {"FB", expected.FB},
+                 {"FW", expected.FW},
+                 {"ERasa", expected.ERasa},
                  {"TZwinnosc", std::to_string(expected.SZwinnosc.Position)},
                  {"TOglada", std::to_string(expected.SOglada.Position)}})
             EXPECT_EQ(Text(box), Q(value)) << box;
@@ -274,13 +289,11 @@ TEST_P(KeyboardStep, StepsWithoutTheReleaseRule)
     EXPECT_EQ(Text("EZyw"), Q(expected.EZyw));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyboardStep,
-    ::testing::Values(KeyCase{Qt::Key_Up, 1, u"2", u"24"},
-                      KeyCase{Qt::Key_Up, 3, u"4", u"17"},
-                      // No wrap: up at 4 stays at 4 and spends nothing.
-                      KeyCase{Qt::Key_Up, 5, u"4", u"17"}),
-    [](const auto& info) { return "Up" + std::to_string(info.param.presses); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStep,
+                         ::testing::Values(KeyCase{Qt::Key_Up, 1, u"2", u"24"}, KeyCase{Qt::Key_Up, 3, u"4", u"17"},
+                                           // No wrap: up at 4 stays at 4 and spends nothing.
+                                           KeyCase{Qt::Key_Up, 5, u"4", u"17"}),
+                         [](const auto& info) { return "Up" + std::to_string(info.param.presses); });
 
 // A value box takes the focus for the arrow keys, but no typing, deleting or
 // pasting changes the level; the copy keys give it out.
@@ -467,9 +480,9 @@ TEST_P(ChooserWithoutRow, GivesThePureCharacter)
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChooserWithoutRow,
     ::testing::Values(NoRowCase{"Untouched", [](RaceDialog&) {}},
-                      NoRowCase{"RowCzystaPostac",
-                                [](RaceDialog& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
-                      NoRowCase{"TypedText", [](RaceDialog& f) {
+                      NoRowCase{"RowCzystaPostac", [](RaceDialog& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
+                      NoRowCase{"TypedText",
+                                [](RaceDialog& f) {
                                     f.wrasy()->setCurrentIndex(RowOf("Elf"));
                                     f.wrasy()->lineEdit()->selectAll();
                                     QTest::keyClicks(f.wrasy()->lineEdit(), u"Elf"_s);
@@ -545,12 +558,12 @@ TEST_P(Cp1250Edits, ReplaceWhatTheCodePageCannotHold)
     EXPECT_EQ(Q(w.mainWindow->sheet().*GetParam().member), edit->text());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, Cp1250Edits,
-                         ::testing::Values(TypedBox{"Eimie", &Sheet::Eimie}, TypedBox{"ERasa", &Sheet::ERasa},
-                                           TypedBox{"EProfesja", &Sheet::EProfesja},
-                                           TypedBox{"EWiedza1", &Sheet::EWiedza1},
-                                           TypedBox{"EWlasna4", &Sheet::EWlasna4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edits, Cp1250Edits,
+    ::testing::Values(TypedBox{"Eimie", &Sheet::Eimie}, TypedBox{"ERasa", &Sheet::ERasa},
+                      TypedBox{"EProfesja", &Sheet::EProfesja}, TypedBox{"EWiedza1", &Sheet::EWiedza1},
+                      TypedBox{"EWlasna4", &Sheet::EWlasna4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
 {

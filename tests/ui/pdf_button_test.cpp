@@ -18,7 +18,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-
 namespace zelmor::test {
 namespace {
 
@@ -112,8 +111,8 @@ TEST_F(PdfButton, WorkedCharacterAsSheetPageThenReportPage)
     // Page 1: the sheet as the window shows it, captions and values as text,
     // the buttons left out.
     const QString sheet = PdfPageWords(path, 1).join(u' ');
-    for (const char16_t* shown : {u"Kondycja 3", u"Imię: Anonim", u"Rasa: Człowiek", u"Profesja: Najemnik",
-                                  u"PM 14", u"PW 18", u"Stadia żyw.", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
+    for (const char16_t* shown : {u"Kondycja 3", u"Imię: Anonim", u"Rasa: Człowiek", u"Profesja: Najemnik", u"PM 14",
+                                  u"PW 18", u"Stadia żyw.", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
         EXPECT_TRUE(sheet.contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
     for (const char16_t* button : {u"Wczytaj", u"Ustaw rasę", u"O programie..."})
         EXPECT_FALSE(sheet.contains(QString::fromUtf16(button))) << QString::fromUtf16(button).toStdString();

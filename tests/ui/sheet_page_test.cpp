@@ -29,7 +29,8 @@ protected:
     QString Written(const Sheet& sheet)
     {
         const QString path = dir.filePath(QStringLiteral("karta.pdf"));
-        const CharacterPdf::Document document{QStringLiteral("Anonim"), QStringLiteral("Zelmor"),
+        const CharacterPdf::Document document{QStringLiteral("Anonim"),
+                                              QStringLiteral("Zelmor"),
                                               {{offscreen.PagePainter(sheet), {"raport"}}}};
         EXPECT_EQ(CharacterPdf::Save(path, document), std::nullopt);
         return path;
@@ -47,9 +48,9 @@ TEST_F(SheetPageTest, EveryCaptionAndValueAsTextWithoutTheButtons)
 {
     const QString text = PageText(test::ExampleSheet());
     // A value box follows its caption; the identity edits follow theirs.
-    for (const char16_t* shown : {u"Kondycja 3", u"Poruszanie 2", u"Walka bronią 3", u"Koncentracja 2",
-                                  u"PM 14", u"PW 18", u"Żywotność 29", u"Udźwig max 90", u"Imię: Anonim",
-                                  u"Rasa: Człowiek", u"Profesja: Najemnik", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
+    for (const char16_t* shown : {u"Kondycja 3", u"Poruszanie 2", u"Walka bronią 3", u"Koncentracja 2", u"PM 14",
+                                  u"PW 18", u"Żywotność 29", u"Udźwig max 90", u"Imię: Anonim", u"Rasa: Człowiek",
+                                  u"Profesja: Najemnik", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
     // Every caption of the layout stands on the page, no button does.
     for (const SheetPlace& place : SheetLayout()) {

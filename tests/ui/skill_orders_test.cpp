@@ -43,11 +43,11 @@ TEST_P(SkillOrder, HoldsEverySkillOfTheCatalogueOnce)
     EXPECT_EQ(SkillOrderProblems(GetParam().order()), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, SkillOrder,
-                         ::testing::Values(OrderCase{"CharacterFile", &CharacterFile::NumberedSkills},
-                                           OrderCase{"Report", &ReportSkillOrder},
-                                           OrderCase{"SheetLayout", &LayoutOrder}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Program, SkillOrder,
+    ::testing::Values(OrderCase{"CharacterFile", &CharacterFile::NumberedSkills},
+                      OrderCase{"Report", &ReportSkillOrder}, OrderCase{"SheetLayout", &LayoutOrder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmor::test

@@ -64,10 +64,9 @@ TEST_P(AfterAReset, ShowsTheStartAndTheWholeTextInTheTooltip)
 
 INSTANTIATE_TEST_SUITE_P(
     Races, AfterAReset,
-    ::testing::Values(
-        SlotCase{"Krasnolud", "ERzemioslo1",
-                 u"wybierz 1: kamieniarstwo, kowalstwo, płatnerstwo, wyrób broni, złotnictwo"},
-        SlotCase{"Człowiek", "EWiedza1", u"Rodz. okolica"}),
+    ::testing::Values(SlotCase{"Krasnolud", "ERzemioslo1",
+                               u"wybierz 1: kamieniarstwo, kowalstwo, płatnerstwo, wyrób broni, złotnictwo"},
+                      SlotCase{"Człowiek", "EWiedza1", u"Rodz. okolica"}),
     [](const auto& info) { return std::string(info.param.box); });
 
 // While the user types the box follows the cursor; moved on to another

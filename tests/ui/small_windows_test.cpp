@@ -60,11 +60,11 @@ TEST_P(SmallWindow, ItsOkButtonClosesItWithOk)
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SmallWindow,
-                         ::testing::Values(WindowCase{"Foprog", u"O programie", {414, 236}},
-                                           WindowCase{"Frasa", u"Wybór Rasy", {298, 160}},
-                                           WindowCase{"FInfo", u"Dodatkowe Informacje", {325, 227}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SmallWindow,
+    ::testing::Values(WindowCase{"Foprog", u"O programie", {414, 236}}, WindowCase{"Frasa", u"Wybór Rasy", {298, 160}},
+                      WindowCase{"FInfo", u"Dodatkowe Informacje", {325, 227}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
 {
@@ -100,8 +100,8 @@ TEST(RaceChooser, TypingLeavesNoRowSelectedAndEnterPicksNone)
 TEST(RaceChooser, ChoiceRoundTrips)
 {
     RaceDialog frasa;
-    for (const RaceChoice& c : {RaceChoice{2, std::string(RaceRows()[2]), true},
-                                RaceChoice{-1, "Czysta postać", false}, RaceChoice{-1, "Ork?", true}}) {
+    for (const RaceChoice& c : {RaceChoice{2, std::string(RaceRows()[2]), true}, RaceChoice{-1, "Czysta postać", false},
+                                RaceChoice{-1, "Ork?", true}}) {
         frasa.SetChoice(c);
         const RaceChoice back = frasa.Choice();
         EXPECT_EQ(back.ItemIndex, c.ItemIndex);
@@ -125,11 +125,11 @@ TEST_P(Memo, TextAndLines)
     EXPECT_EQ(MemoLines(MemoText(GetParam().lines)), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, Memo,
-                         ::testing::Values(MemoCase{u"", {}}, MemoCase{u"a", {"a"}}, MemoCase{u"a\n", {"a"}},
-                                           MemoCase{u"\n", {""}}, MemoCase{u"a\n\n", {"a", ""}},
-                                           MemoCase{u"Łuk\n\nmiecz", {"Łuk", "", "miecz"}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Memo,
+    ::testing::Values(MemoCase{u"", {}}, MemoCase{u"a", {"a"}}, MemoCase{u"a\n", {"a"}}, MemoCase{u"\n", {""}},
+                      MemoCase{u"a\n\n", {"a", ""}}, MemoCase{u"Łuk\n\nmiecz", {"Łuk", "", "miecz"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
 {
@@ -204,21 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapedCase{"Loaded", {kLong, "krótka"}, [](QPlainTextEdit&) {}, {true, false, false}},
         ShapedCase{"AtTheLimit", {std::string(NotesDialog::kLongLine, 'x')}, [](QPlainTextEdit&) {}, {false, false}},
-        ShapedCase{"Typed", {"a"},
+        ShapedCase{"Typed",
+                   {"a"},
                    [](QPlainTextEdit& memo) {
                        PutCursor(memo, 0, 1);
                        Type(&memo, QString(NotesDialog::kLongLine, u'y'));
                    },
                    {true, false}},
-        ShapedCase{"Pasted", {}, [](QPlainTextEdit& memo) { memo.insertPlainText(QString::fromStdString(kLong)); },
-                   {true}},
-        ShapedCase{"Joined", {kHalf, kHalf},
+        ShapedCase{
+            "Pasted", {}, [](QPlainTextEdit& memo) { memo.insertPlainText(QString::fromStdString(kLong)); }, {true}},
+        ShapedCase{"Joined",
+                   {kHalf, kHalf},
                    [](QPlainTextEdit& memo) {
                        PutCursor(memo, 0, static_cast<int>(kHalf.size()));
                        QTest::keyClick(&memo, Qt::Key_Delete);
                    },
                    {true, false}},
-        ShapedCase{"Split", {kLong + kLong},
+        ShapedCase{"Split",
+                   {kLong + kLong},
                    [](QPlainTextEdit& memo) {
                        PutCursor(memo, 0, static_cast<int>(kLong.size()));
                        QTest::keyClick(&memo, Qt::Key_Return);
@@ -308,11 +311,11 @@ TEST_P(AboutLink, OpensItsAddressAndLeavesTheWindowOpen)
     EXPECT_TRUE(about.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, AboutLink,
-                         ::testing::Values(LinkCase{"Label6", "mailto:autor@example.org"},
-                                           LinkCase{"Label9", "https://example.org"},
-                                           LinkCase{"Label10", "https://example.net"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Links, AboutLink,
+    ::testing::Values(LinkCase{"Label6", "mailto:autor@example.org"}, LinkCase{"Label9", "https://example.org"},
+                      LinkCase{"Label10", "https://example.net"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace zelmor::test

@@ -115,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    t.Release("SWalkabronia", Direction::Up);
                    EXPECT_GE(t.Find<ValueBox>("TWalkabronia")->text().toInt(), 3);
                }},
-        Action{"KeyStep",
-               [](UndoAction& t) { QTest::keyClick(t.Find<ValueBox>("TKondycja"), Qt::Key_Up); }},
+        Action{"KeyStep", [](UndoAction& t) { QTest::keyClick(t.Find<ValueBox>("TKondycja"), Qt::Key_Up); }},
         Action{"TypedName",
                [](UndoAction& t) {
                    auto* name = t.Find<QLineEdit>("Eimie");

@@ -27,9 +27,8 @@ struct Recorder {
     {
         updown->setGeometry(20, 0, 15, 16);
         updown->setBuddy(box);
-        QObject::connect(updown, &UpDown::step, [this](Direction d) {
-            events.push_back(d == Direction::Up ? "up" : "down");
-        });
+        QObject::connect(updown, &UpDown::step,
+                         [this](Direction d) { events.push_back(d == Direction::Up ? "up" : "down"); });
         QObject::connect(updown, &UpDown::pressStarted, [this] { events.push_back("press"); });
         QObject::connect(updown, &UpDown::mouseReleased, [this] { events.push_back("release"); });
     }

@@ -119,8 +119,8 @@ TEST_F(Zoom, CtrlWheelZoomsAPlainWheelScrolls)
     QWidget* viewport = w.mainWindow->scrollArea().viewport();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at = viewport->rect().center();
-        QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(viewport, &event);
     };
     wheel(120, Qt::ControlModifier);

@@ -28,9 +28,9 @@ namespace {
 
 // Which action each button of the layout runs.
 const std::pair<const char*, void (MainWindow::*)()> kButtonActions[] = {
-    {"Binfo", &MainWindow::EditNotes},     {"BSave", &MainWindow::SaveCharacter},
-    {"BLoad", &MainWindow::LoadCharacter},     {"BitBtn1", &MainWindow::ResetRace},
-    {"Boprog", &MainWindow::ShowAbout},   {"GDrukuj", &MainWindow::PrintReport},
+    {"Binfo", &MainWindow::EditNotes},      {"BSave", &MainWindow::SaveCharacter},
+    {"BLoad", &MainWindow::LoadCharacter},  {"BitBtn1", &MainWindow::ResetRace},
+    {"Boprog", &MainWindow::ShowAbout},     {"GDrukuj", &MainWindow::PrintReport},
     {"Gzapisz", &MainWindow::AppendReport}, {"GPdf", &MainWindow::SavePdf},
 };
 
@@ -164,7 +164,8 @@ void MainWindow::PrintReport()
     if (!report)
         return;
     QProgressDialog progress(QStringLiteral("Drukowanie raportu…"), {}, 0, 0, this);
-    if (const Failure failure = zelmor::PrintReport(*printer_, *report, Follow(progress)); failure && failure != Cancelled())
+    if (const Failure failure = zelmor::PrintReport(*printer_, *report, Follow(progress));
+        failure && failure != Cancelled())
         ReportError(*failure);
 }
 
@@ -181,7 +182,8 @@ void MainWindow::SavePdf()
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
         PaintSheetPage(*view_, painter, area);
     };
-    const CharacterPdf::Document document{QString::fromStdString(sheet().Eimie), CharacterPdf::ProgramCreator(),
+    const CharacterPdf::Document document{QString::fromStdString(sheet().Eimie),
+                                          CharacterPdf::ProgramCreator(),
                                           {{page, *report}}};
     QProgressDialog progress(QStringLiteral("Zapisywanie karty postaci…"), {}, 0, 0, this);
     if (const Failure failure = CharacterPdf::Save(*path, document, Follow(progress)))
@@ -200,10 +202,7 @@ std::optional<std::vector<std::string>> MainWindow::ReportNow()
     return std::move(report.Lines);
 }
 
-void MainWindow::ReportError(const QString& text)
-{
-    ShowBox(QMessageBox::Critical, text + u'.', "ErrorReport");
-}
+void MainWindow::ReportError(const QString& text) { ShowBox(QMessageBox::Critical, text + u'.', "ErrorReport"); }
 
 void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char* name)
 {

@@ -11,16 +11,15 @@ const FileDialogSpec kSaveDialog{"DSave", QFileDialog::AcceptSave, "tmr", u"Plik
 // "PLiki", kept as the program has always written it.
 const FileDialogSpec kLoadDialog{"DLoad", QFileDialog::AcceptOpen, "tmr", u"PLiki programu [*.tmr]", "*.TMR"};
 const FileDialogSpec kReportFileDialog{"DZapisz", QFileDialog::AcceptSave, "txt", u"Pliki textowe (*.txt)", "*.TXT"};
-const FileDialogSpec kPdfDialog{"DPdf", QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)", "*.PDF",
-                           u"Zapisz kartę postaci"};
+const FileDialogSpec kPdfDialog{"DPdf",  QFileDialog::AcceptSave, "pdf", u"Dokument PDF (*.pdf)",
+                                "*.PDF", u"Zapisz kartę postaci"};
 
 // Every file dialog is made the same way: it shows its caption exactly as
 // given and matches the pattern in either letter case, the pattern in
 // parentheses kept out of sight; any name is taken (the actions check it).
 QFileDialog& FileDialogs::Get(const FileDialogSpec& kind)
 {
-    const auto made = std::find_if(made_.begin(), made_.end(),
-                                   [&](const auto& entry) { return entry.first == &kind; });
+    const auto made = std::find_if(made_.begin(), made_.end(), [&](const auto& entry) { return entry.first == &kind; });
     if (made != made_.end())
         return *made->second;
     auto* dialog = new QFileDialog(&parent_);
@@ -33,8 +32,8 @@ QFileDialog& FileDialogs::Get(const FileDialogSpec& kind)
     dialog->setAcceptMode(kind.mode);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QString::fromLatin1(kind.suffix));
-    dialog->setNameFilter(QString::fromUtf16(kind.caption) + QStringLiteral(" (") +
-                          QString::fromLatin1(kind.pattern) + u')');
+    dialog->setNameFilter(
+        QString::fromUtf16(kind.caption) + QStringLiteral(" (") + QString::fromLatin1(kind.pattern) + u')');
     // Accepting a name picked from the completion list makes the completer
     // open its list again as the dialog closes; left alone it would float over
     // the main window and swallow the next click.

@@ -50,16 +50,16 @@ QPixmap PrinterGlyph(qreal scale)
     p.scale(scale, scale);
     p.setPen(QColor(0x30, 0x30, 0x30));
     p.setBrush(Qt::white);
-    p.drawRect(4, 1, 8, 5);        // paper going in
+    p.drawRect(4, 1, 8, 5); // paper going in
     p.setBrush(QColor(0xa8, 0xa8, 0xa8));
-    p.drawRect(1, 6, 14, 6);       // body
+    p.drawRect(1, 6, 14, 6); // body
     p.setBrush(Qt::white);
-    p.drawRect(4, 10, 8, 5);       // printed sheet
+    p.drawRect(4, 10, 8, 5); // printed sheet
     p.setPen(QColor(0x70, 0x70, 0x70));
     p.drawLine(5, 12, 10, 12);
     p.drawLine(5, 14, 9, 14);
     p.setPen(QColor(0x00, 0xa0, 0x00));
-    p.drawPoint(13, 8);            // power light
+    p.drawPoint(13, 8); // power light
     return pixmap;
 }
 
@@ -68,7 +68,7 @@ QPixmap FloppyGlyph(qreal scale)
     QPixmap pixmap = Blank(GlyphSize(scale));
     QPainter p(&pixmap);
     p.scale(scale, scale);
-    QPainterPath body;             // a square with the top right corner cut
+    QPainterPath body; // a square with the top right corner cut
     body.moveTo(1, 1);
     body.lineTo(13, 1);
     body.lineTo(15, 3);
@@ -79,11 +79,11 @@ QPixmap FloppyGlyph(qreal scale)
     p.setBrush(QColor(0x30, 0x40, 0x90));
     p.drawPath(body);
     p.setBrush(QColor(0xc8, 0xc8, 0xc8));
-    p.drawRect(4, 1, 8, 5);        // metal shutter
+    p.drawRect(4, 1, 8, 5); // metal shutter
     p.setBrush(QColor(0x30, 0x40, 0x90));
-    p.drawRect(9, 2, 2, 3);        // shutter window
+    p.drawRect(9, 2, 2, 3); // shutter window
     p.setBrush(Qt::white);
-    p.drawRect(3, 9, 10, 6);       // label
+    p.drawRect(3, 9, 10, 6); // label
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(5, 11, 11, 11);
     p.drawLine(5, 13, 11, 13);
@@ -103,7 +103,7 @@ QPixmap PdfGlyph(qreal scale)
     p.setBrush(QColor(0xc8, 0x20, 0x20));
     p.drawRect(0, 7, 13, 4);
     p.setPen(Qt::white);
-    p.drawLine(2, 9, 3, 9);        // three white marks for the letters
+    p.drawLine(2, 9, 3, 9); // three white marks for the letters
     p.drawLine(5, 9, 7, 9);
     p.drawLine(9, 9, 11, 9);
     return pixmap;
@@ -136,12 +136,10 @@ void PaintEmblem(QPainter& p, const QRectF& area)
     outline.moveTo(shield.left(), shield.top());
     outline.lineTo(shield.right(), shield.top());
     outline.lineTo(shield.right(), shield.top() + shield.height() * 0.38);
-    outline.cubicTo(shield.right(), shield.top() + shield.height() * 0.75,
-                    shield.center().x() + shield.width() * 0.2, shield.bottom() - shield.height() * 0.08,
-                    shield.center().x(), shield.bottom());
-    outline.cubicTo(shield.center().x() - shield.width() * 0.2, shield.bottom() - shield.height() * 0.08,
-                    shield.left(), shield.top() + shield.height() * 0.75,
-                    shield.left(), shield.top() + shield.height() * 0.38);
+    outline.cubicTo(shield.right(), shield.top() + shield.height() * 0.75, shield.center().x() + shield.width() * 0.2,
+                    shield.bottom() - shield.height() * 0.08, shield.center().x(), shield.bottom());
+    outline.cubicTo(shield.center().x() - shield.width() * 0.2, shield.bottom() - shield.height() * 0.08, shield.left(),
+                    shield.top() + shield.height() * 0.75, shield.left(), shield.top() + shield.height() * 0.38);
     outline.closeSubpath();
     QLinearGradient field(shield.topLeft(), shield.bottomRight());
     field.setColorAt(0, QColor(0x8a, 0x1c, 0x1c));
@@ -158,10 +156,10 @@ void PaintEmblem(QPainter& p, const QRectF& area)
         p.save();
         p.translate(mid);
         p.rotate(side * 35);
-        p.drawLine(QPointF(0, -blade), QPointF(0, blade * 0.75));           // blade
+        p.drawLine(QPointF(0, -blade), QPointF(0, blade * 0.75));                              // blade
         p.drawLine(QPointF(-blade * 0.22, blade * 0.55), QPointF(blade * 0.22, blade * 0.55)); // guard
         p.setBrush(QColor(0xe8, 0xd0, 0x80));
-        p.drawEllipse(QPointF(0, blade * 0.88), 2.5 * line, 2.5 * line);                  // pommel
+        p.drawEllipse(QPointF(0, blade * 0.88), 2.5 * line, 2.5 * line); // pommel
         p.restore();
     }
 

@@ -207,7 +207,8 @@ bool MainWindow::DropCharacterFile(QEvent* event)
         drop->acceptProposedAction();
         // Loaded once the drop is over: an error box's own event loop must
         // not hold the program the file came from.
-        QMetaObject::invokeMethod(this, [this, file = *path] { LoadFile(file); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, file = *path] { LoadFile(file); }, Qt::QueuedConnection);
         return true;
     }
     default:

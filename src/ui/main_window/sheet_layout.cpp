@@ -10,8 +10,7 @@ namespace {
 // Value box x of each column of the two trait bands; the spinner follows.
 constexpr int U1 = 94, U2 = 228, U3 = 374, U4 = 532;
 constexpr int L1 = 96, L2 = 230, L3 = 376;
-constexpr int kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20,
-              kEditHeight = 21;
+constexpr int kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20, kEditHeight = 21;
 
 SheetPlace Row(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
 {
@@ -308,8 +307,7 @@ const SheetPlace kLayout[] = {
     Button("Binfo", u"Info", {600, 456, 57, 25}),
     Button("BSave", u"Zapisz", {664, 456, 49, 25}),
     Button("BLoad", u"Wczytaj", {720, 456, 57, 25}),
-    Button("BitBtn1", u"Ustaw rasę / Resetuj Postać", {600, 487, 177, 25},
-           &NewPageGlyph),
+    Button("BitBtn1", u"Ustaw rasę / Resetuj Postać", {600, 487, 177, 25}, &NewPageGlyph),
     Button("Boprog", u"O programie...", {600, 519, 75, 25}),
     // The PDF glyph takes the free space left of the printer, as far from
     // it as the floppy disk stands right of it.
@@ -317,7 +315,6 @@ const SheetPlace kLayout[] = {
     Button("GDrukuj", nullptr, {716, 519, 25, 25}, &PrinterGlyph, u"Drukuj raport postaci"),
     Button("Gzapisz", nullptr, {751, 519, 25, 25}, &FloppyGlyph, u"Dopisz raport postaci do pliku tekstowego"),
 };
-
 
 const QLine kDividers[] = {
     {8, 208, 785, 208},

@@ -40,9 +40,9 @@ struct SheetPlace {
     const char* label = nullptr;  // Row: the caption label; Slot: the name edit
     const char* label2 = nullptr; // Row: the caption's second line
     const char16_t* text2 = nullptr;
-    std::string Sheet::*member = nullptr; // Edit, Box: the text it shows
-    CounterBox Sheet::*counter = nullptr; // Counter
-    Label Sheet::*flag = nullptr;         // Flag
+    std::string Sheet::*member = nullptr;    // Edit, Box: the text it shows
+    CounterBox Sheet::*counter = nullptr;    // Counter
+    Label Sheet::*flag = nullptr;            // Flag
     QPixmap (*glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
     const char16_t* tip = nullptr;           // Button, Check: its tooltip, if any
     // Caption, Right: the controls this caption names for assistive technology,

@@ -109,8 +109,7 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
     box->installEventFilter(this);
     box->setAccessibleName(ControlName(box->objectName()));
     texts_.push_back({member, box});
-    connect(box, &QLineEdit::textEdited, this,
-            [this, member](const QString& text) { emit textEdited(member, text); });
+    connect(box, &QLineEdit::textEdited, this, [this, member](const QString& text) { emit textEdited(member, text); });
     connect(box, &QLineEdit::textChanged, this, [box] { TipWhenCut(*box); });
     return box;
 }
@@ -229,7 +228,8 @@ void SheetView::Lay()
             const int side = qRound(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale);
             made.control->setStyleSheet(zoom_ == 100 ? QString()
                                                      : QStringLiteral("QCheckBox::indicator { width: %1px; "
-                                                                      "height: %1px; }").arg(side));
+                                                                      "height: %1px; }")
+                                                           .arg(side));
             break;
         }
         case Kind::Button: {

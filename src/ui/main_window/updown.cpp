@@ -24,8 +24,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent)
 QRect UpDown::arrowRect(Direction direction) const
 {
     const int half = height() / 2;
-    return direction == Direction::Up ? QRect(0, 0, width(), half)
-                                      : QRect(0, half, width(), height() - half);
+    return direction == Direction::Up ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
 }
 
 void UpDown::setBuddy(ValueBox* box)
@@ -41,8 +40,7 @@ void UpDown::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // The 94 spinners of the sheet share a few looks.
-    PaintSharedLook(p, rect(), "zelmor-updown",
-                    {static_cast<int>(Down()), isEnabled(), palette().cacheKey()},
+    PaintSharedLook(p, rect(), "zelmor-updown", {static_cast<int>(Down()), isEnabled(), palette().cacheKey()},
                     [this](QPainter& painter, const QRect&) { Draw(painter); });
 }
 
@@ -71,8 +69,7 @@ void UpDown::Draw(QPainter& p) const
         path.lineTo(c.x(), c.y() + tip);
         path.closeSubpath();
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::ButtonText));
+        p.fillPath(path, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     }
 }
 

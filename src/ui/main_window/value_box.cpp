@@ -56,10 +56,7 @@ void ValueBox::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void ValueBox::Copy() const
-{
-    QGuiApplication::clipboard()->setText(text_);
-}
+void ValueBox::Copy() const { QGuiApplication::clipboard()->setText(text_); }
 
 void ValueBox::contextMenuEvent(QContextMenuEvent* e)
 {

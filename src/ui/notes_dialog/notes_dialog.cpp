@@ -45,8 +45,7 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      MInfo_(new QPlainTextEdit(this)),
-      CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      MInfo_(new QPlainTextEdit(this)), CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
       Button1_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("FInfo"));

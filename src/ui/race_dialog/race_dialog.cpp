@@ -12,8 +12,7 @@ namespace zelmor {
 
 RaceDialog::RaceDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Label1_(new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"), this)),
-      wrasy_(new QComboBox(this)),
+      Label1_(new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"), this)), wrasy_(new QComboBox(this)),
       CZezwalaj_(new QCheckBox(QStringLiteral("Zezwalaj na wartości powyżej 4"), this)),
       BitBtn1_(new QPushButton(QStringLiteral("OK"), this))
 {
