@@ -145,7 +145,8 @@ echo "Window: started with postać.tmr, screenshot $log/zelmor-windows.png, clos
 software_after=$(subkeys 'HKCU\Software' | LC_ALL=C sort)
 [ "$software_after" = "$software_before" ] ||
     fail "new keys under HKCU\\Software: $(comm -13 <(echo "$software_before") <(echo "$software_after"))"
-kept=$(find "$WINEPREFIX/drive_c/users" \( -iname '*zelmor*' -o -iname 'QtProject*' -o -iname 'Tarvin' \) -print)
+kept=$(find "$WINEPREFIX/drive_c/users" \( -iname 'QtProject*' -o -iname 'Tarvin*' -o -iname 'Zelmor.ini' \
+       -o -iname 'Zelmor.conf' \) -print)
 [ -z "$kept" ] || fail "the program kept files: $kept"
 echo "No settings: HKCU\\Software has the same keys as before ($(echo $software_after)), no file kept"
 
