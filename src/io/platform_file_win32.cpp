@@ -296,9 +296,13 @@ struct AtomicFile::Temporary {
     // The error of the failed create, or 0.
     DWORD Create(const QString& folder, const QString& name)
     {
-        // The name's head only, so that the temporary's name is never too
-        // long where the file's own name is not.
-        const QString head = u'.' + name.first(std::min<qsizetype>(name.size(), 200)) + u'.';
+        // The name's head only, within 200 UTF-16 units and 200 bytes of
+        // UTF-8, so that the temporary's name is never too long where the
+        // file's own name is not, on any file system (Wine's on Linux too).
+        qsizetype kept = std::min<qsizetype>(name.size(), 200);
+        while (kept > 0 && (QStringView(name).first(kept).toUtf8().size() > 200 || name[kept - 1].isHighSurrogate()))
+            --kept;
+        const QString head = u'.' + name.first(kept) + u'.';
         const QString separator =
             folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':') ? QString() : QStringLiteral("\\");
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
