@@ -6,22 +6,17 @@
 #
 #   check-install.sh BUILD-DIR DESKTOP-ID MIME-TYPE VERSION BINDIR
 set -euo pipefail
+. "$(dirname "$0")/checks.sh"
 build=$1 id=$2 mime=$3 version=$4 bindir=$5
 
-for tool in desktop-file-validate appstreamcli xmllint update-mime-database file man lexgrog \
-            dpkg-parsechangelog; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+needs scripts/install-deps.sh desktop-file-validate appstreamcli xmllint update-mime-database file man lexgrog \
+    dpkg-parsechangelog
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
 
-fail() { echo "FAIL: $*"; exit 1; }
 
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "metainfo"

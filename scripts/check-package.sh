@@ -5,18 +5,13 @@
 #
 #   check-package.sh BUILD-DIR VERSION BINDIR
 set -euo pipefail
+. "$(dirname "$0")/checks.sh"
 build=$1 version=$2 bindir=$3
 
-for tool in cpack dpkg-deb lintian; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+needs scripts/install-deps.sh cpack dpkg-deb lintian
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$out/cpack.log")"

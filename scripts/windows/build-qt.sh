@@ -39,13 +39,16 @@ if [ "${1:-}" = "--prefix" ]; then
     exit 0
 fi
 
+# Whether a folder is stamped with this recipe.
+stamped() { [ "$(cat "$1/zelmor-recipe" 2>/dev/null)" = "$(recipe)" ]; }
+
 # True when the cache holds a complete Qt of this recipe.
 if [ "${1:-}" = "--check" ]; then
-    [ -f "$prefix/zelmor-recipe" ] && [ "$(cat "$prefix/zelmor-recipe")" = "$(recipe)" ]
+    stamped "$prefix"
     exit $?
 fi
 
-if [ -f "$prefix/zelmor-recipe" ] && [ "$(cat "$prefix/zelmor-recipe")" = "$(recipe)" ]; then
+if stamped "$prefix"; then
     echo "Qt $qt_version for Windows is already in $prefix"
     exit 0
 fi
@@ -68,7 +71,7 @@ fi
 # folder is stamped once its configure has finished.
 work="$cache/qt-$qt_version-work"
 rm -rf "$prefix"
-if [ "$(cat "$work/zelmor-recipe" 2>/dev/null)" != "$(recipe)" ]; then
+if ! stamped "$work"; then
     rm -rf "$work"
     mkdir -p "$work"
     cd "$work"

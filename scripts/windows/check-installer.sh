@@ -13,18 +13,13 @@
 #
 #   check-installer.sh ICON-FILE [--wine]
 set -euo pipefail
+. "$(dirname "$0")/../checks.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 icon=$1
 wine_too=${2:-}
 
-for tool in makensis zip unzip file; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/windows/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-fail() { echo "FAIL: $*"; exit 1; }
+needs scripts/windows/install-deps.sh makensis zip unzip file
 
 work=$(mktemp -d)
 wineserver=""
@@ -68,11 +63,7 @@ for mode in AllUsers CurrentUser; do
     w "$setup" /S /$mode >/dev/null
     "$wineserver" -w
 
-    entry=$(values "$uninstall_key")
-    [ -n "$entry" ] || fail "$mode: no uninstall entry $uninstall_key"
-    location=$(sed -n 's/^InstallLocation="\(.*\)"$/\1/p' <<<"$entry")
-    location=${location//\\\\/\\}
-    dir=$(w winepath -u "$location")
+    read_install "$uninstall_key"
     exe="${location//\\/\\\\}\\\\zelmor.exe"
     has "$entry" 'DisplayName="Zelmor"' "$mode uninstall entry"
     has "$entry" "DisplayVersion=\"$version\"" "$mode uninstall entry"

@@ -7,18 +7,13 @@
 #
 #   check-resource.sh RC-FILE ICO-FILE HICOLOR-DIR VERSION VERSION-COMMAS SIZE...
 set -euo pipefail
+. "$(dirname "$0")/../checks.sh"
 rc=$1 ico=$2 hicolor=$3 version=$4 commas=$5
 shift 5
 sizes=("$@")
 
 windres=x86_64-w64-mingw32-windres
-for tool in "$windres" identify compare iconv od; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/windows/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-fail() { echo "FAIL: $*"; exit 1; }
+needs scripts/windows/install-deps.sh "$windres" identify compare iconv od
 
 # The icon: one PNG entry per size, in order, each as large as it says.
 mapfile -t listed < <(identify -format '%m %wx%h\n' "$ico") || fail "identify cannot read $ico"

@@ -17,10 +17,10 @@
 #
 #   scripts/windows/test.sh
 set -euo pipefail
+. "$(dirname "$0")/../checks.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 out="$repo/build-windows"
-fail() { echo "FAIL: $*"; exit 1; }
 
 if ! "$here/build-qt.sh" --check; then
     echo "SKIPPED: the Windows build and its tests under Wine: no Qt for Windows in" \
@@ -72,11 +72,7 @@ cp /usr/share/fonts/truetype/liberation2/*.ttf "$WINEPREFIX/drive_c/windows/Font
 w "$setup" /S /CurrentUser >/dev/null
 "$wineserver" -w
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmor'
-entry=$(values "$uninstall_key")
-[ -n "$entry" ] || fail "no uninstall entry $uninstall_key"
-location=$(sed -n 's/^InstallLocation="\(.*\)"$/\1/p' <<<"$entry")
-location=${location//\\\\/\\}
-dir=$(w winepath -u "$location")
+read_install "$uninstall_key"
 exe="$dir/zelmor.exe"
 [ -f "$exe" ] && [ -f "$dir/zelmor-cli.exe" ] || fail "nothing installed in $dir: $(ls "$dir")"
 has "$entry" 'DisplayName="Zelmor"' "uninstall entry"

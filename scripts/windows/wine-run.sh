@@ -9,12 +9,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 triple=x86_64-w64-mingw32
-folder=$1
-shift
-windows() { printf 'Z:%s' "${1//\//\\}"; }
+# Asked before the prefix's own XDG folders stand in for the user's.
 qt="$("$here/build-qt.sh" --prefix)"
-export WINEPREFIX=$folder/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export XDG_CONFIG_HOME=$folder/xdg/config XDG_DATA_HOME=$folder/xdg/data XDG_CACHE_HOME=$folder/xdg/cache
-export WINEPATH="$(windows "$qt/bin");$(windows "/usr/lib/gcc/$triple/12-posix");$(windows "/usr/$triple/lib")"
-export QT_QPA_FONTDIR="$(windows /usr/share/fonts/truetype/liberation2)"
-exec /usr/lib/wine/wine64 "$@"
+. "$here/wine-env.sh" "$1"
+shift
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "/usr/lib/gcc/$triple/12-posix")"
+export WINEPATH="$WINEPATH;$(windows_path "/usr/$triple/lib")"
+export QT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
+exec "$wine" "$@"

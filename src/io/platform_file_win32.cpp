@@ -33,7 +33,10 @@ constexpr DWORD kChunk = 1 << 20;
 
 FileError Error(Kind kind, DWORD code = 0) { return {kind, static_cast<int>(code)}; }
 
-FileError LastError() { return SystemError(static_cast<int>(::GetLastError()), QString()); }
+// What a Windows error number means; the path plays no part on Windows.
+FileError ErrorOf(DWORD code) { return SystemError(static_cast<int>(code), QString()); }
+
+FileError LastError() { return ErrorOf(::GetLastError()); }
 
 // The name as the wide-character calls take it: made whole as Windows makes
 // it ("..", "." and the separators resolved, trailing dots and blanks gone),
@@ -84,10 +87,12 @@ private:
     HANDLE handle_;
 };
 
-HANDLE Open(const std::wstring& name, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL)
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE OpenHandle(const std::wstring& name, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL,
+                  DWORD share = kShareAll)
 {
-    return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         disposition, flags, nullptr);
+    return ::CreateFileW(name.c_str(), access, share, nullptr, disposition, flags, nullptr);
 }
 
 // Only a file on a disk holds a character or a report: not a console, a
@@ -114,7 +119,7 @@ QString NameOf(const QString& path)
 // there; the name as given otherwise.
 QString FinalName(const QString& path)
 {
-    const Handle file(Open(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    const Handle file(OpenHandle(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
     if (!file.Valid())
         return path;
     std::vector<wchar_t> name(MAX_PATH);
@@ -179,7 +184,8 @@ FileResult ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& byte
     // A device such as COM1 could keep the reader waiting.
     if (NamesWindowsDevice(path))
         return Error(Kind::NotRegular);
-    const Handle file(Open(Wide(path), GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
+    const Handle file(
+        OpenHandle(Wide(path), GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
     if (!file.Valid())
         return LastError();
     if (!OnDisk(file.Get()))
@@ -218,7 +224,7 @@ FileResult Lock(HANDLE file)
         if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
             return std::nullopt;
         if (error != ERROR_LOCK_VIOLATION || waited == kLockWaits)
-            return SystemError(static_cast<int>(error), QString());
+            return ErrorOf(error);
         std::this_thread::sleep_for(kLockWait);
     }
 }
@@ -248,13 +254,13 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
     // A file the append makes may be removed again, so it is opened for
     // that; a file that is there is shared with other appends as it is.
     const std::wstring name = Wide(path);
-    Handle file(Open(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING));
+    Handle file(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING));
     bool created = false;
     for (int attempt = 0; !file.Valid() && ::GetLastError() == ERROR_FILE_NOT_FOUND && attempt < kAttempts; ++attempt) {
-        file.Reset(Open(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW));
+        file.Reset(OpenHandle(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW));
         created = file.Valid();
         if (!created && ::GetLastError() == ERROR_FILE_EXISTS)
-            file.Reset(Open(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING)); // made meanwhile
+            file.Reset(OpenHandle(name, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING)); // made meanwhile
     }
     if (!file.Valid())
         return LastError();
@@ -273,7 +279,7 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
         error = ::GetLastError();
     if (error != 0) {
         TakeBack(file.Get(), start, written, created);
-        return SystemError(static_cast<int>(error), path);
+        return ErrorOf(error);
     }
     return std::nullopt;
 }
@@ -309,8 +315,7 @@ struct AtomicFile::Temporary {
             const std::wstring candidate = Wide(
                 folder + separator + head + QString::number(QRandomGenerator::global()->generate64(), 36) +
                 QStringLiteral(".tmp"));
-            file.Reset(::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                     nullptr));
+            file.Reset(OpenHandle(candidate, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, 0));
             if (file.Valid()) {
                 path = candidate;
                 return 0;
@@ -342,9 +347,7 @@ FileResult AtomicFile::Open(const QString& path)
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return FolderOpenedAsFile();
-        const Handle existing(
-            ::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const Handle existing(OpenHandle(wide, GENERIC_WRITE, OPEN_EXISTING));
         if (!existing.Valid())
             return LastError();
         if (!OnDisk(existing.Get()))
@@ -353,7 +356,7 @@ FileResult AtomicFile::Open(const QString& path)
     auto temporary = std::make_unique<Temporary>();
     temporary->target = wide;
     if (const DWORD error = temporary->Create(FolderOf(target), name))
-        return SystemError(static_cast<int>(error), target);
+        return ErrorOf(error);
     temporary_ = std::move(temporary);
     return std::nullopt;
 }
@@ -366,7 +369,7 @@ FileResult AtomicFile::Write(QByteArrayView bytes)
         return temporary_->failed;
     qsizetype written = 0;
     if (const DWORD error = WriteAll(temporary_->file.Get(), bytes, written))
-        temporary_->failed = SystemError(static_cast<int>(error), QString());
+        temporary_->failed = ErrorOf(error);
     return temporary_->failed;
 }
 
@@ -380,7 +383,7 @@ FileResult AtomicFile::Commit()
     if (!::FlushFileBuffers(temporary.file.Get()))
         return LastError();
     if (const DWORD error = temporary.file.Close())
-        return SystemError(static_cast<int>(error), QString());
+        return ErrorOf(error);
     if (!::MoveFileExW(temporary.path.c_str(), temporary.target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastError();
@@ -402,7 +405,7 @@ FileKind KindOf(const QString& path)
 bool SameFile(const QString& a, const QString& b)
 {
     const auto identity = [](const QString& path, BY_HANDLE_FILE_INFORMATION& info) {
-        const Handle file(Open(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+        const Handle file(OpenHandle(Wide(path), 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
         return file.Valid() && ::GetFileInformationByHandle(file.Get(), &info);
     };
     BY_HANDLE_FILE_INFORMATION first{}, second{};

@@ -8,17 +8,14 @@
 #
 #   accessibility.sh PROGRAM
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/checks.sh"
 
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
 if [ -z "${ZELMOR_SESSION_BUS:-}" ]; then
-    for tool in Xvfb openbox xdpyinfo xprop xdotool dbus-run-session dbus-send dbus-update-activation-environment; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-            exit 77
-        fi
-    done
+    needs scripts/install-deps.sh Xvfb openbox xdpyinfo xprop xdotool dbus-run-session dbus-send \
+        dbus-update-activation-environment
     # Debian's pyatspi is for Debian's own Python.
     if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
         echo "SKIP: /usr/bin/python3 cannot import pyatspi (python3-pyatspi; scripts/install-deps.sh installs it)"

@@ -6,17 +6,13 @@
 #
 #   smoke.sh PROGRAM [SCREENSHOT.png]
 set -euo pipefail
+. "$(dirname "$0")/../../scripts/checks.sh"
 
 program=$(realpath "$1")
 shot=${2:-}
 title='Tarvin: Mirolta - Zelmor'
 
-for tool in Xvfb openbox xdotool xprop xdpyinfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+needs scripts/install-deps.sh Xvfb openbox xdotool xprop xdpyinfo
 
 . "$(dirname "$0")/../../scripts/virtual-display.sh" 1024x768
 

@@ -29,9 +29,10 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(not there)");
     }
-    static HANDLE Hold(const QString& path, DWORD share)
+    // The file opened as another program would, sharing it as far as share says.
+    static HANDLE Hold(const QString& path, DWORD share, DWORD access = GENERIC_READ)
     {
-        return ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ, share, nullptr,
+        return ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), access, share, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
 
@@ -152,9 +153,7 @@ TEST_F(WindowsFiles, AppendWaitsForAnotherAppend)
 {
     const QString path = Path(QStringLiteral("raport.txt"));
     ASSERT_EQ(AppendToRegularFile(path, "jeden\r\n"), std::nullopt);
-    const HANDLE other =
-        ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ | GENERIC_WRITE,
-                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE other = Hold(path, FILE_SHARE_READ | FILE_SHARE_WRITE, GENERIC_READ | GENERIC_WRITE);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     OVERLAPPED whole{};
     ASSERT_TRUE(::LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole));
