@@ -9,7 +9,8 @@
 // font, and the blocks that fill the memo's height laid out once.
 //
 // The counters give the processor time of the last opening (the wall clock
-// is the time column), the heap the open window holds, the time one blink of
+// is the time column), the time until the memo holds all of long notes and
+// can be edited, the heap the open window then holds, the time one blink of
 // the memo's cursor takes to paint (the cursor blinks while the window is
 // open), and the time the window takes to read the notes back when it closes
 // with "OK".
@@ -99,12 +100,18 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
     double processorSeconds = 0;
     double blinkSeconds = 0;
     double okSeconds = 0;
+    double wholeSeconds = 0;
     for (auto _ : state) {
         const double before = HeapMegabytes();
         const Stopwatch open;
         std::unique_ptr<NotesDialog> dialog = Open(info);
         state.SetIterationTime(open.Wall());
         processorSeconds = open.Processor();
+        // Long notes go on arriving in the open window; the memo is whole
+        // and editable after this.
+        while (dialog->Filling())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        wholeSeconds = open.Wall();
         heldMB = HeapMegabytes() - before;
 
         QPlainTextEdit* memo = dialog->MInfo();
@@ -124,6 +131,7 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
     state.counters["held_MB"] = heldMB;
     state.counters["blink_ms"] = blinkSeconds * 1000.0;
     state.counters["ok_ms"] = okSeconds * 1000.0;
+    state.counters["whole_ms"] = wholeSeconds * 1000.0;
 }
 
 // The floor: the same text in a plain text document, and what the memo shows

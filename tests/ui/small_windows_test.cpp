@@ -229,6 +229,63 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Many lines, each its own, so that their order shows.
+zelmor::Memo NumberedLines(int count)
+{
+    zelmor::Memo lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("linia " + std::to_string(i));
+    return lines;
+}
+
+// Long notes: the window shows their start at once and takes the rest in
+// while it stays live; until the memo holds them all it is read-only and the
+// notes are the ones given. Then the memo is as if given them whole: editable,
+// nothing to undo, the cursor at the start.
+TEST(InfoWindow, LongNotesArriveWhileTheWindowIsOpen)
+{
+    const AdditionalInfo notes{NumberedLines(30000), true};
+    NotesDialog finfo;
+    auto* memo = finfo.findChild<QPlainTextEdit*>(u"MInfo"_s);
+    finfo.SetInfo(notes);
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
+    ASSERT_TRUE(finfo.Filling());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_LT(memo->blockCount(), 30000);
+    EXPECT_EQ(memo->document()->firstBlock().text(), u"linia 0");
+    QTest::keyClicks(memo, u"x"_s);
+    EXPECT_EQ(finfo.Info(), notes);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finfo.Filling(); }, 120000));
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(finfo.Info(), notes);
+    EXPECT_FALSE(memo->document()->isUndoAvailable());
+    EXPECT_EQ(memo->textCursor().position(), 0);
+    QTest::keyClicks(memo, u"x"_s);
+    EXPECT_EQ(finfo.Info().MInfo.front(), "xlinia 0");
+    memo->undo();
+    EXPECT_EQ(finfo.Info(), notes);
+}
+
+// Notes given while earlier ones are still arriving take their place.
+TEST(InfoWindow, NewNotesReplaceOnesStillArriving)
+{
+    NotesDialog finfo;
+    finfo.SetInfo({NumberedLines(30000), false});
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
+    ASSERT_TRUE(finfo.Filling());
+    const AdditionalInfo shorter{{"krótko"}, false};
+    finfo.SetInfo(shorter);
+    EXPECT_FALSE(finfo.Filling());
+    QCoreApplication::processEvents();
+    auto* memo = finfo.findChild<QPlainTextEdit*>(u"MInfo"_s);
+    EXPECT_EQ(memo->toPlainText(), u"krótko\n");
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(finfo.Info(), shorter);
+}
+
 // The program's icon on all four windows, at every size of the installed
 // icon files: the emblem of the sheet, drawn at that size.
 TEST(ProgramIcon, EveryWindowCarriesTheEmblem)

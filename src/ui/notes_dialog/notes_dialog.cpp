@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -37,6 +38,22 @@ void KeepLongLinesShaped(QPlainTextEdit& memo)
     });
 }
 
+// A part of the notes put into the memo at once, in lines and in characters:
+// well under a tenth of a second on the slowest machine we know, and enough
+// for the first part to fill the memo's height.
+constexpr qsizetype kPartLines = 2000;
+constexpr qsizetype kPartChars = 64 * 1024;
+
+// Where the part of the text from `from` ends: after whole lines, at least one.
+qsizetype PartEnd(const QString& text, qsizetype from)
+{
+    const qsizetype cap = std::min(text.size(), from + kPartChars);
+    qsizetype end = from;
+    for (qsizetype lines = 0; lines < kPartLines && end < cap; ++lines)
+        end = text.indexOf(u'\n', end) + 1; // the text ends with a line break
+    return end;
+}
+
 } // namespace
 
 Memo MemoLines(const QString& text) { return Memo::FromText(text.toStdString()); }
@@ -46,7 +63,7 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       MInfo_(new QPlainTextEdit(this)), CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
-      Button1_(new QPushButton(QStringLiteral("OK"), this))
+      Button1_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FInfo"));
     setWindowTitle(QStringLiteral("Dodatkowe Informacje"));
@@ -73,6 +90,8 @@ NotesDialog::NotesDialog(QWidget* parent)
     Button1_->setObjectName(QStringLiteral("Button1"));
     Button1_->setGeometry(224, 192, 75, 25);
     connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
+
+    connect(fillTimer_, &QTimer::timeout, this, &NotesDialog::FillPart);
 }
 
 // The memo's text as typed: toPlainText() would turn every no-break space
@@ -91,25 +110,65 @@ AdditionalInfo NotesDialog::Info() const
     return {pending_ ? *pending_ : MemoLines(MemoRawText()), CDolacz_->isChecked()};
 }
 
+bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
+
 void NotesDialog::SetInfo(const AdditionalInfo& info)
 {
+    fillTimer_->stop();
     pending_ = info.MInfo;
     if (isVisible())
-        Fill();
+        StartFill();
     CDolacz_->setChecked(info.CDolacz);
+}
+
+void NotesDialog::StartFill() const
+{
+    if (!pending_ || fillTimer_->isActive())
+        return;
+    fillText_ = MemoText(*pending_);
+    filledTo_ = PartEnd(fillText_, 0);
+    // The memo's undo starts with the notes whole, not with their parts.
+    MInfo_->document()->setUndoRedoEnabled(false);
+    MInfo_->setPlainText(fillText_.first(filledTo_));
+    if (filledTo_ == fillText_.size())
+        return Filled();
+    MInfo_->setReadOnly(true);
+    MInfo_->viewport()->setCursor(Qt::BusyCursor);
+    fillTimer_->start(0);
+}
+
+void NotesDialog::FillPart() const
+{
+    const qsizetype end = PartEnd(fillText_, filledTo_);
+    // A cursor of its own: the memo's stays where the user has it.
+    QTextCursor cursor(MInfo_->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(fillText_.sliced(filledTo_, end - filledTo_));
+    filledTo_ = end;
+    if (filledTo_ == fillText_.size())
+        Filled();
 }
 
 void NotesDialog::Fill() const
 {
-    if (!pending_)
-        return;
-    MInfo_->setPlainText(MemoText(*pending_));
+    StartFill();
+    while (fillTimer_->isActive())
+        FillPart();
+}
+
+void NotesDialog::Filled() const
+{
+    fillTimer_->stop();
+    fillText_.clear();
     pending_.reset();
+    MInfo_->document()->setUndoRedoEnabled(true);
+    MInfo_->setReadOnly(false);
+    MInfo_->viewport()->setCursor(Qt::IBeamCursor);
 }
 
 void NotesDialog::showEvent(QShowEvent* event)
 {
-    Fill();
+    StartFill();
     QDialog::showEvent(event);
 }
 

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace zelmor {
 
@@ -38,6 +39,8 @@ public:
         return MInfo_;
     }
     QCheckBox* CDolacz() const { return CDolacz_; }
+    // Whether the shown window is still putting long notes into the memo.
+    bool Filling() const;
     QPushButton* Button1() const { return Button1_; }
 
 protected:
@@ -47,13 +50,25 @@ private:
     QString MemoRawText() const;
     // Notes given while the window is hidden reach the memo when it is shown
     // or looked at: laying out a memo of a million lines takes seconds, which
-    // a load or an undo should not pay for a window no one has opened.
+    // a load or an undo should not pay for a window no one has opened. Long
+    // notes go in a part at a time, the first before the window shows and
+    // the rest between events: the window opens at once and stays live, and
+    // the memo is read-only until it holds them all.
+    void StartFill() const;
+    void FillPart() const;
+    // All of the notes into the memo now, for code that looks at the memo.
     void Fill() const;
+    void Filled() const;
+    // The notes the window holds until they are wholly in the memo, and how
+    // much of their text the memo has already.
     mutable std::optional<Memo> pending_;
+    mutable QString fillText_;
+    mutable qsizetype filledTo_ = 0;
 
     QPlainTextEdit* MInfo_;
     QCheckBox* CDolacz_;
     QPushButton* Button1_;
+    QTimer* fillTimer_;
 };
 
 } // namespace zelmor
