@@ -34,14 +34,32 @@ std::unique_ptr<QTranslator> InstallQtTranslation(const QString& folder)
     return translator;
 }
 
+namespace {
+
+// A folder that can never be made, so that settings kept there fail to be
+// written quietly and are never found, for the root user too: one under a
+// file that is always there.
+QString Nowhere()
+{
+#ifdef Q_OS_WIN
+    std::wstring program(32768, L'\0');
+    const DWORD length = ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+    return QString::fromWCharArray(program.data(), static_cast<qsizetype>(length)) + u"/zelmor-keeps-no-settings"_s;
+#else
+    return u"/dev/null/zelmor-keeps-no-settings"_s;
+#endif
+}
+
+} // namespace
+
 void KeepNoSettings()
 {
-    // A folder under /dev/null can never be made, so every write fails
-    // quietly and every read finds nothing, for the root user too. On
-    // Windows the native format is the registry, which no path moves.
-    const QString nowhere = u"/dev/null/zelmor-keeps-no-settings"_s;
+    // Qt's own settings (its file dialogs' history) are files too: the Qt the
+    // Windows program is built with makes them in the default format, not in
+    // the registry, where no path would move them.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, nowhere);
+        QSettings::setPath(format, QSettings::UserScope, Nowhere());
 }
 
 void UseSystemFontsOffscreen()
