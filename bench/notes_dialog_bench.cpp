@@ -20,7 +20,6 @@
 #include "worst_files.h"
 
 #include "character_file.h"
-#include "common/look.h"
 #include "notes_dialog/notes_dialog.h"
 
 #include <QApplication>
@@ -139,14 +138,16 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
 void BM_PlainDocument(benchmark::State& state, std::optional<WorstKind> kind)
 {
     const QString text = zelmor::MemoText(Notes(kind).MInfo);
-    const qreal height = NotesDialog().MInfo()->viewport()->height();
+    const NotesDialog window;
+    const qreal height = window.MInfo()->viewport()->height();
+    const QFont font = window.MInfo()->font();
     double processorSeconds = 0;
     for (auto _ : state) {
         const Stopwatch work;
         QTextDocument document;
         auto* layout = new QPlainTextDocumentLayout(&document);
         document.setDocumentLayout(layout);
-        document.setDefaultFont(zelmor::SheetFont());
+        document.setDefaultFont(font);
         document.setPlainText(text);
         qreal laidOut = 0;
         for (QTextBlock block = document.firstBlock(); block.isValid() && laidOut < height; block = block.next())

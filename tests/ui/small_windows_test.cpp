@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "cp1250.h"
 #include "program_icon.h"
 #include "race.h"
 
@@ -14,6 +15,7 @@
 #include <QTextLayout>
 
 #include <string>
+#include <utility>
 
 namespace zelmor::test {
 namespace {
@@ -228,6 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {true, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every character the memo can hold is drawn in the memo's own font as it
+// would be with the system's other fonts to help.
+TEST(InfoWindow, MemoDrawsEveryCharacterItCanHold)
+{
+    zelmor::Memo lines;
+    std::string line;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '\n' && byte != '\r')
+            line += FromCp1250(QByteArray(1, static_cast<char>(byte)));
+        if (byte % 32 == 0)
+            lines.push_back(std::exchange(line, {}));
+    }
+    NotesDialog finfo;
+    finfo.SetInfo({lines, false});
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
+    QPlainTextEdit* memo = finfo.MInfo();
+    const QImage alone = memo->viewport()->grab().toImage();
+    QFont helped = memo->font();
+    helped.setStyleStrategy(QFont::PreferDefault);
+    memo->setFont(helped);
+    EXPECT_EQ(memo->viewport()->grab().toImage(), alone);
+}
 
 // Many lines, each its own, so that their order shows.
 zelmor::Memo NumberedLines(int count)

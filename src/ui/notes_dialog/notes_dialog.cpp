@@ -71,6 +71,12 @@ NotesDialog::NotesDialog(QWidget* parent)
     setFixedSize(325, 227);
 
     MInfo_->setObjectName(QStringLiteral("MInfo"));
+    // The sheet's font has every character the memo can hold: other fonts
+    // add none, and asking them costs, for a character no font has, a look
+    // into every installed font, a million times on a line of form feeds.
+    QFont memoFont = SheetFont();
+    memoFont.setStyleStrategy(QFont::NoFontMerging);
+    MInfo_->setFont(memoFont);
     MInfo_->setGeometry(0, 0, 325, 177);
     MInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     MInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
