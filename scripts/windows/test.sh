@@ -44,8 +44,27 @@ rm -rf "$log" "$out/wine-tests"
 mkdir -p "$log"
 
 # 1. The tests, each program under Wine in a prefix of their own, whose
-# server stays up between them.
-(. "$here/wine.sh" "$out/wine-tests" && { "$wineserver" -p || true; }) || fail "no Wine prefix for the tests"
+# server stays up between them. A Wine program that starts the prefix's
+# services (services.exe, rpcss.exe...) or its desktop (explorer.exe) hands
+# them its standard error, and they outlive it: started by a test, they would
+# keep ctest's pipe open, and ctest would wait for that test, ended and
+# passed, until its timeout. So the server is up before wineboot starts the
+# services, which then stay, and an idle program with no output holds the
+# desktop until the tests are done.
+(. "$here/wine-env.sh" "$out/wine-tests" && mkdir -p "$WINEPREFIX" && { "$wineserver" -p || true; } &&
+    "$wine" wineboot -i >/dev/null 2>&1) || fail "no Wine prefix for the tests"
+mkfifo "$work/idle"
+exec {idle}<>"$work/idle" # never written: the idle program waits for a line until it is stopped
+(. "$here/wine-env.sh" "$out/wine-tests" && exec "$wine" cmd /c "set /p idle=" <"$work/idle" >/dev/null 2>&1) &
+pids+=($!)
+desktop_up() {
+    local p
+    for p in $(pgrep -f 'explorer.exe /desktop'); do
+        tr '\0' '\n' <"/proc/$p/environ" | grep -qxF "WINEPREFIX=$out/wine-tests/prefix" && return 0
+    done
+    return 1
+}
+retry desktop_up || fail "no Wine desktop for the tests"
 start=$SECONDS
 if ! ctest --test-dir "$out/program" -j"$(nproc)" --timeout 300 --output-on-failure >"$log/ctest.log" 2>&1; then
     grep -E 'tests passed|\(Failed\)|\(Timeout\)|\*\*\*' "$log/ctest.log" | head -40

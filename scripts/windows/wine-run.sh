@@ -16,4 +16,10 @@ shift
 WINEPATH="$(windows_path "$qt/bin");$(windows_path "/usr/lib/gcc/$triple/12-posix")"
 export WINEPATH="$WINEPATH;$(windows_path "/usr/$triple/lib")"
 export QT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
+# Wine keeps this machine's QT_* variables (ctest's QT_QPA_PLATFORM, the font
+# folder above) from the programs it runs, which would find no fonts at all;
+# it hands them WINEQT_* as QT_*.
+for name in "${!QT_@}"; do
+    export "WINE$name=${!name}"
+done
 exec "$wine" "$@"

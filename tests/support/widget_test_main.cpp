@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     // The windows need no display; ctest sets the same.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // On Windows the offscreen platform has no fonts unless told where they are.
+    zelmor::UseSystemFontsOffscreen();
     // Never the user's own settings: a config folder of the run's own, and
     // the program's rule that Qt keeps none.
     const QTemporaryDir config;

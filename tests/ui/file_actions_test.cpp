@@ -45,6 +45,10 @@ protected:
             if (!files || Choose.isEmpty())
                 return static_cast<int>(QDialog::Rejected);
             Proposed.push_back(files->selectedFiles().value(0));
+            // The user goes to the scratch folder and names the file there.
+            // Selected from anywhere else, a path whose folder is missing
+            // would come back under the dialog's own folder.
+            files->setDirectory(dir.path());
             files->selectFile(dir.filePath(Choose));
             return static_cast<int>(QDialog::Accepted);
         };
@@ -171,8 +175,8 @@ TEST_P(MissingFolder, SaveDialogAsksAgain)
     EXPECT_EQ(Shown[0], Shown[2]);
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(Boxes[0].text.startsWith(u"Folder /")) << Boxes[0].text.toStdString();
-    EXPECT_TRUE(Boxes[0].text.endsWith(u"/brak nie istnieje.")) << Boxes[0].text.toStdString();
+    // The folder as the system writes paths: with backslashes on Windows.
+    EXPECT_EQ(Boxes[0].text, u"Folder "_s + QDir::toNativeSeparators(dir.filePath(u"brak"_s)) + u" nie istnieje."_s);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"brak"_s)));
 }
 

@@ -258,7 +258,11 @@ void SheetView::Lay()
 
 void SheetView::PlaceFlag(const LabelControl& c)
 {
-    c.label->setGeometry(ScaledRect({c.at, GridSize(c.label->text())}, Scale()));
+    // Where fonts are hinted (Windows draws with GDI), a text in the zoomed
+    // font may be a pixel wider than its width at 100 % scaled.
+    QRect rect = ScaledRect({c.at, GridSize(c.label->text())}, Scale());
+    rect.setSize(rect.size().expandedTo(c.label->fontMetrics().size(Qt::TextSingleLine, c.label->text())));
+    c.label->setGeometry(rect);
 }
 
 const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) const
