@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -100,6 +101,22 @@ QStringList ConfigFolderEntries()
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// What Qt keeps in the registry, where a Qt program on Windows would keep
+// its file dialogs' history: each entry with its value. None elsewhere.
+QStringList QtRegistryEntries()
+{
+    QStringList entries;
+#ifdef Q_OS_WIN
+    QSettings registry(u"HKEY_CURRENT_USER\\Software\\QtProject"_s, QSettings::NativeFormat);
+    for (const QString& key : registry.allKeys()) {
+        QString value;
+        QDebug(&value) << registry.value(key);
+        entries << key + u'=' + value;
+    }
+#endif
+    return entries;
+}
+
 // Each file dialog of the window accepts a file in a scratch folder (the
 // dialogs add it to their history), the load and the report go through, and
 // the windows are destroyed, when Qt writes what its dialogs remember.
@@ -127,12 +144,11 @@ TEST(NoSettings, FileDialogsLeaveTheConfigFolderEmpty)
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
     ASSERT_EQ(ConfigFolderEntries(), QStringList());
     const QTemporaryDir scratch;
+    const QStringList registryBefore = QtRegistryEntries();
     UseEveryFileDialog(scratch.path());
     EXPECT_TRUE(QFile::exists(scratch.path() + u"/postać.tmr"_s)) << "the dialogs were not used";
     EXPECT_EQ(ConfigFolderEntries(), QStringList());
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << "Qt's file dialogs keep their history in the registry on Windows, where no path moves it";
-#endif
+    EXPECT_EQ(QtRegistryEntries(), registryBefore);
 }
 
 // The fault the rule keeps away: with Qt's settings where they would be,
