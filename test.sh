@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
 # then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan and runs every test there, failing on any sanitizer report. The
-# Windows build and its proof under Wine are scripts/windows/test.sh, not yet
-# part of this run: it says "SKIPPED" without the Qt for Windows and does not
-# pass in full yet.
+# build-asan and runs every test there, failing on any sanitizer report; then
+# builds for Windows and proves the build under Wine (scripts/windows/test.sh)
+# when the Qt for Windows is in its cache, and says that it skipped it when not.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,3 +24,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON -DZELMOR_SA
     -DZELMOR_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# Skipped (77) without the Qt for Windows, which scripts/windows/build-qt.sh
+# builds in about an hour.
+status=0
+scripts/windows/test.sh || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
