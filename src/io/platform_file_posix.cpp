@@ -487,8 +487,8 @@ FileKind KindOf(const QString& path)
 
 bool SameFile(const QString& a, const QString& b)
 {
-    struct ::stat first {
-    }, second{};
+    struct ::stat first {};
+    struct ::stat second {};
     return ::stat(EncodeName(a).constData(), &first) == 0 && ::stat(EncodeName(b).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -51,10 +51,9 @@ constexpr auto kSlots = [] {
     return slots;
 }();
 
-#define ZELMOR_TEXT(name)                                                                                              \
-    {                                                                                                                  \
-#name, &S::name                                                                                                \
-    }
+// clang-format off
+#define ZELMOR_TEXT(name) {#name, &S::name}
+// clang-format on
 const S::TextInfo kTexts[] = {
     ZELMOR_TEXT(EPM),        ZELMOR_TEXT(EPW),          ZELMOR_TEXT(EZyw),        ZELMOR_TEXT(Eudzw),
     ZELMOR_TEXT(Eudzwm),     ZELMOR_TEXT(Eszm),         ZELMOR_TEXT(Eszybw),      ZELMOR_TEXT(MMod),

@@ -140,24 +140,28 @@ public:
             SZwinnosc = Trait, SIntelekt = Trait, SOglada = Trait, SWola = Trait;
 
     // --- named skills, by the trait they stand under ---
-    Spinner SPlywanie = Skill, SWigor = Skill;                                 // Kondycja
-    Spinner SGornictwo = Skill;                                                // Siła
+    // clang-format off
+    Spinner SPlywanie = Skill, SWigor = Skill;                               // Kondycja
+    Spinner SGornictwo = Skill;                                              // Siła
     Spinner SCzytzruchuwarg = Skill, SEmpatia = Skill, SNasluchiwanie = Skill, // Zmysły
-        SPolowanie = Skill, SPrzeszukiwanie = Skill, SRzucanie = Skill, SSposzczeg = Skill, SStrzelanie = Skill,
-            STortury = Skill, STropienie = Skill, SUnik = Skill, SWidzwciem = Skill;
+            SPolowanie = Skill, SPrzeszukiwanie = Skill, SRzucanie = Skill, SSposzczeg = Skill,
+            SStrzelanie = Skill, STortury = Skill, STropienie = Skill, SUnik = Skill,
+            SWidzwciem = Skill;
     Spinner SCharaktryzacja = Skill, SFalszowanie = Skill, SModlitwy = Skill, // Zręczność
-        SMagia = Skill, SRzezanie = Skill, SUnieszkod = Skill, SWalkabronia = Skill, SWalkawrecz = Skill,
-            SWlamywanie = Skill, SZnaki = Skill;
+            SMagia = Skill, SRzezanie = Skill, SUnieszkod = Skill, SWalkabronia = Skill,
+            SWalkawrecz = Skill, SWlamywanie = Skill, SZnaki = Skill;
     Spinner SAkrobatyka = Skill, SGibkosc = Skill, SJezdziectwo = Skill, // Zwinność
-        SPowozenie = Skill, SRyboustwo = Skill, SSkradanie = Skill, SWspinaczka = Skill;
+            SPowozenie = Skill, SRyboustwo = Skill, SSkradanie = Skill, SWspinaczka = Skill;
     Spinner SAlchemia = Skill, SAstrologia = Skill, SCwaniactwo = Skill, SCwsp = Skill, // Intelekt
-        SCelf = Skill, SCkras = Skill, SEkonomia = Skill, SGeografia = Skill, SJwsp = Skill, SJelf = Skill,
-            SJkras = Skill, SHazard = Skill, SPrzetrwanie = Skill, SSzacowanie = Skill, STaktyka = Skill,
-            SUzdrawianie = Skill, SZbieranieinf = Skill, SZeglarstwo = Skill;
+            SCelf = Skill, SCkras = Skill, SEkonomia = Skill, SGeografia = Skill, SJwsp = Skill,
+            SJelf = Skill, SJkras = Skill, SHazard = Skill, SPrzetrwanie = Skill,
+            SSzacowanie = Skill, STaktyka = Skill, SUzdrawianie = Skill, SZbieranieinf = Skill,
+            SZeglarstwo = Skill;
     Spinner SDowodzenie = Skill, SDyplomacja = Skill, SEtykieta = Skill, // Ogłada
-        SPrzemiawianie = Skill, SRozmawianie = Skill, SZastraszanie = Skill;
+            SPrzemiawianie = Skill, SRozmawianie = Skill, SZastraszanie = Skill;
     Spinner SDociekliwosc = Skill, SKoncentracja = Skill, SKupiectwo = Skill, // Wola
-        SPrzekupstwo = Skill, SPrzenikliwosc = Skill, SSzelmostwo = Skill, SZimna = Skill;
+            SPrzekupstwo = Skill, SPrzenikliwosc = Skill, SSzelmostwo = Skill, SZimna = Skill;
+    // clang-format on
 
     // --- named slots: a spinner and the name the user gives it ---
     Spinner SWiedza1 = Skill, SWiedza2 = Skill, SWiedza3 = Skill, SWiedza4 = Skill;

@@ -24,17 +24,12 @@ inline Sheet ExampleSheet()
     s.EPozostalo.Text = "1";
     s.EIloscU.Text = "3";
     s.EUmiejetnosci.Text = "23";
-    for (auto [trait, level] :
-         {std::pair{&Sheet::SKondycja, 3},
-          {&Sheet::SPoruszanie, 2},
-          {&Sheet::SSila, 2},
-          {&Sheet::SZmysly, 2},
-          {&Sheet::SZrecznosc, 3},
-          {&Sheet::SZwinnosc, 3},
-          {&Sheet::SIntelekt, 2},
-          {&Sheet::SOglada, 1},
-          {&Sheet::SWola, 2}})
+    // clang-format off
+    for (auto [trait, level] : {std::pair{&Sheet::SKondycja, 3}, {&Sheet::SPoruszanie, 2}, {&Sheet::SSila, 2},
+                                {&Sheet::SZmysly, 2}, {&Sheet::SZrecznosc, 3}, {&Sheet::SZwinnosc, 3},
+                                {&Sheet::SIntelekt, 2}, {&Sheet::SOglada, 1}, {&Sheet::SWola, 2}})
         (s.*trait).Position = static_cast<int16_t>(level);
+    // clang-format on
     s.EPM = "14";
     s.EPW = "18";
     s.EZyw = "29";
@@ -60,18 +55,13 @@ inline Sheet ExampleSheet()
     s.SKoncentracja.Position = 2;
     s.SModlitwy.Position = 1;
     s.SStrzelanie.Position = 1;
-    for (auto [skill, level] :
-         {std::pair{&Sheet::SNasluchiwanie, 1},
-          {&Sheet::SRzucanie, 1},
-          {&Sheet::SSkradanie, 1},
-          {&Sheet::SSposzczeg, 1},
-          {&Sheet::SUnik, 1},
-          {&Sheet::SWalkabronia, 3},
-          {&Sheet::SWalkawrecz, 2},
-          {&Sheet::SWigor, 1},
-          {&Sheet::SWspinaczka, 1},
-          {&Sheet::SWiedza1, 1}})
+    // clang-format off
+    for (auto [skill, level] : {std::pair{&Sheet::SNasluchiwanie, 1}, {&Sheet::SRzucanie, 1}, {&Sheet::SSkradanie, 1},
+                                {&Sheet::SSposzczeg, 1}, {&Sheet::SUnik, 1}, {&Sheet::SWalkabronia, 3},
+                                {&Sheet::SWalkawrecz, 2}, {&Sheet::SWigor, 1}, {&Sheet::SWspinaczka, 1},
+                                {&Sheet::SWiedza1, 1}})
         s.*skill = {static_cast<int16_t>(level), 1, 4, 0};
+    // clang-format on
     s.EWiedza1 = "Rodz. okolica";
     return s;
 }

@@ -12,8 +12,7 @@ QFont SheetFont(bool bold, qreal scale)
     // has Arial, whose widths are the same. Named, not left to the style
     // hint: the offscreen platform that draws a PDF's sheet on Windows reads
     // the fonts folder and knows no fallback for a style.
-    QFont font(QStringLiteral("Liberation Sans"), 8, bold ? QFont::Bold : QFont::Normal);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}, -1, bold ? QFont::Bold : QFont::Normal);
     font.setPointSizeF(8 * scale);
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);

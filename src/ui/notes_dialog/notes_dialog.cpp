@@ -113,7 +113,7 @@ QString NotesDialog::MemoRawText() const
 
 AdditionalInfo NotesDialog::Info() const
 {
-    return {pending_ ? *pending_ : MemoLines(MemoRawText()), CDolacz_->isChecked()};
+    return {MemoLines(pending_ ? *pending_ : MemoRawText()), CDolacz_->isChecked()};
 }
 
 bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
@@ -121,7 +121,7 @@ bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
 void NotesDialog::SetInfo(const AdditionalInfo& info)
 {
     fillTimer_->stop();
-    pending_ = info.MInfo;
+    pending_ = MemoText(info.MInfo);
     if (isVisible())
         StartFill();
     CDolacz_->setChecked(info.CDolacz);
@@ -131,12 +131,11 @@ void NotesDialog::StartFill() const
 {
     if (!pending_ || fillTimer_->isActive())
         return;
-    fillText_ = MemoText(*pending_);
-    filledTo_ = PartEnd(fillText_, 0);
+    filledTo_ = PartEnd(*pending_, 0);
     // The memo's undo starts with the notes whole, not with their parts.
     MInfo_->document()->setUndoRedoEnabled(false);
-    MInfo_->setPlainText(fillText_.first(filledTo_));
-    if (filledTo_ == fillText_.size())
+    MInfo_->setPlainText(pending_->first(filledTo_));
+    if (filledTo_ == pending_->size())
         return Filled();
     MInfo_->setReadOnly(true);
     MInfo_->viewport()->setCursor(Qt::BusyCursor);
@@ -145,13 +144,13 @@ void NotesDialog::StartFill() const
 
 void NotesDialog::FillPart() const
 {
-    const qsizetype end = PartEnd(fillText_, filledTo_);
+    const qsizetype end = PartEnd(*pending_, filledTo_);
     // A cursor of its own: the memo's stays where the user has it.
     QTextCursor cursor(MInfo_->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(fillText_.sliced(filledTo_, end - filledTo_));
+    cursor.insertText(pending_->sliced(filledTo_, end - filledTo_));
     filledTo_ = end;
-    if (filledTo_ == fillText_.size())
+    if (filledTo_ == pending_->size())
         Filled();
 }
 
@@ -165,7 +164,6 @@ void NotesDialog::Fill() const
 void NotesDialog::Filled() const
 {
     fillTimer_->stop();
-    fillText_.clear();
     pending_.reset();
     MInfo_->document()->setUndoRedoEnabled(true);
     MInfo_->setReadOnly(false);

@@ -59,10 +59,9 @@ private:
     // All of the notes into the memo now, for code that looks at the memo.
     void Fill() const;
     void Filled() const;
-    // The notes the window holds until they are wholly in the memo, and how
-    // much of their text the memo has already.
-    mutable std::optional<Memo> pending_;
-    mutable QString fillText_;
+    // The text of the notes the window holds until they are wholly in the
+    // memo, and how much of it the memo has already.
+    mutable std::optional<QString> pending_;
     mutable qsizetype filledTo_ = 0;
 
     QPlainTextEdit* MInfo_;
