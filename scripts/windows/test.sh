@@ -133,7 +133,10 @@ help=$(w "$exe" --help | head -n 1)
 (cd "$cases" && w "$exe" --pdf wynik.pdf nbsp-memo.tmr postać.tmr) || fail "--pdf"
 pages=$(pdfinfo "$cases/wynik.pdf" | sed -n 's/^Pages: *//p')
 [ "${pages:-0}" -ge 4 ] || fail "the PDF has ${pages:-no} pages"
-pdftotext "$cases/wynik.pdf" - | grep -q 'Tarvin: Mirolta - Zelmor' || fail "the PDF holds no report text"
+# Read whole first: grep -q leaves at the first match, and pdftotext, still
+# writing, would end on a broken pipe, which pipefail counts as a failure.
+pdf_text=$(pdftotext "$cases/wynik.pdf" -)
+grep -qF 'Tarvin: Mirolta - Zelmor' <<<"$pdf_text" || fail "the PDF holds no report text"
 cp "$cases/wynik.pdf" "$log/"
 echo "--pdf: $pages pages, pdfinfo reads it, its text holds the reports"
 
