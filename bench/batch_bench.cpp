@@ -11,8 +11,8 @@
 #include "program_run.h"
 #include "ratio_reporter.h"
 
-#include "character_file.h"
-#include "report.h"
+#include "io/character_file.h"
+#include "io/report.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
-#include "character_file.h"
+#include "io/character_file.h"
 
 #include <QString>
 

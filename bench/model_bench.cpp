@@ -4,9 +4,9 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
-#include "character_editor.h"
-#include "history.h"
-#include "race.h"
+#include "model/character_editor.h"
+#include "model/history.h"
+#include "model/race.h"
 
 namespace {
 

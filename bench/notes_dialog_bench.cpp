@@ -19,8 +19,8 @@
 #include "ratio_reporter.h"
 #include "worst_files.h"
 
-#include "character_file.h"
-#include "notes_dialog/notes_dialog.h"
+#include "io/character_file.h"
+#include "ui/notes_dialog/notes_dialog.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -4,9 +4,9 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
-#include "character_pdf.h"
-#include "main_window/sheet_page.h"
-#include "report.h"
+#include "io/character_pdf.h"
+#include "ui/sheet/sheet_page.h"
+#include "io/report.h"
 
 #include <QApplication>
 

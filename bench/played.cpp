@@ -1,6 +1,6 @@
 #include "played.h"
 
-#include "race.h"
+#include "model/race.h"
 
 namespace zelmor::bench {
 

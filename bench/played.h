@@ -1,7 +1,7 @@
 #pragma once
 
-#include "additional_info.h"
-#include "sheet.h"
+#include "model/additional_info.h"
+#include "model/sheet.h"
 
 namespace zelmor::bench {
 

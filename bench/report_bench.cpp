@@ -3,7 +3,7 @@
 #include "played.h"
 #include "ratio_reporter.h"
 
-#include "report.h"
+#include "io/report.h"
 
 #include <string>
 #include <vector>

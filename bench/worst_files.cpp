@@ -1,6 +1,6 @@
 #include "worst_files.h"
 
-#include "character_file.h"
+#include "io/character_file.h"
 
 #include <QFile>
 #include <QString>

@@ -7,8 +7,8 @@
 // exactly as they were.
 #include "fuzz_checks.h"
 
-#include "character_file.h"
-#include "report_file.h"
+#include "io/character_file.h"
+#include "io/report_file.h"
 
 #include <QFile>
 #include <QString>

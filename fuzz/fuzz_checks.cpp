@@ -1,6 +1,6 @@
 #include "fuzz_checks.h"
 
-#include "errors.h"
+#include "io/errors.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "additional_info.h"
-#include "sheet.h"
-#include "sheet_difference.h"
+#include "model/additional_info.h"
+#include "model/sheet.h"
+#include "model/sheet_difference.h"
 
 #include <QString>
 

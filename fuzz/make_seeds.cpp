@@ -4,8 +4,8 @@
 //   build-fuzz/fuzz/fuzz_make_seeds fuzz/corpus
 #include "played.h"
 
-#include "character_file.h"
-#include "race.h"
+#include "io/character_file.h"
+#include "model/race.h"
 
 #include <QByteArray>
 #include <QByteArrayList>

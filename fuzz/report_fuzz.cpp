@@ -4,8 +4,8 @@
 // while CDolacz asks for them.
 #include "fuzz_checks.h"
 
-#include "character_file.h"
-#include "report.h"
+#include "io/character_file.h"
+#include "io/report.h"
 
 #include <cstddef>
 #include <cstdint>

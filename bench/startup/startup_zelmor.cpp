@@ -3,8 +3,8 @@
 // after its first paint), ended at the main window's first paint.
 #include "first_paint.h"
 
-#include "common/look.h"
-#include "program_windows.h"
+#include "ui/common/look.h"
+#include "ui/program_windows.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 //
 //   zelmor_make_icons OUTPUT-FOLDER ICON-NAME
 #include "ico_file.h"
-#include "program_icon.h"
+#include "ui/program_icon.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "batch.h"
+#include "app/batch.h"
 
-#include "character_file.h"
-#include "platform_file.h"
+#include "io/character_file.h"
+#include "io/platform_file.h"
 
 #include <QStringList>
 

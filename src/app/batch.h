@@ -1,9 +1,9 @@
 #pragma once
 
-#include "additional_info.h"
-#include "character_pdf.h"
-#include "report.h"
-#include "sheet.h"
+#include "model/additional_info.h"
+#include "io/character_pdf.h"
+#include "io/report.h"
+#include "model/sheet.h"
 
 #include <QString>
 #include <QStringList>

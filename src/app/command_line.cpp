@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
-#include "platform_file.h"
+#include "io/platform_file.h"
 #include "version.h"
-#include "zoom_steps.h"
+#include "model/zoom_steps.h"
 
 #include <QCommandLineParser>
 

@@ -1,10 +1,10 @@
-#include "batch.h"
-#include "command_line.h"
-#include "console.h"
-#include "desktop.h"
-#include "main_window/sheet_page.h"
-#include "platform_file.h"
-#include "start.h"
+#include "app/batch.h"
+#include "app/command_line.h"
+#include "app/console.h"
+#include "app/desktop.h"
+#include "ui/sheet/sheet_page.h"
+#include "io/platform_file.h"
+#include "app/start.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "command_line.h"
-#include "program_windows.h"
+#include "app/command_line.h"
+#include "ui/program_windows.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "errors.h"
-#include "platform_file.h"
+#include "io/errors.h"
+#include "io/platform_file.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

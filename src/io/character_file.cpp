@@ -1,11 +1,11 @@
-#include "character_file.h"
+#include "io/character_file.h"
 
-#include "atomic_write.h"
-#include "cp1250.h"
-#include "file_names.h"
-#include "integer_text.h"
-#include "platform_file.h"
-#include "skills.h"
+#include "io/atomic_write.h"
+#include "io/cp1250.h"
+#include "io/file_names.h"
+#include "model/integer_text.h"
+#include "io/platform_file.h"
+#include "model/skills.h"
 
 #include <array>
 #include <charconv>

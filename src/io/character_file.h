@@ -1,9 +1,9 @@
 #pragma once
 
-#include "additional_info.h"
-#include "errors.h"
-#include "sheet.h"
-#include "skills.h"
+#include "model/additional_info.h"
+#include "io/errors.h"
+#include "model/sheet.h"
+#include "model/skills.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

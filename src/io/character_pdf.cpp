@@ -1,7 +1,7 @@
-#include "character_pdf.h"
+#include "io/character_pdf.h"
 
-#include "atomic_write.h"
-#include "report_print.h"
+#include "io/atomic_write.h"
+#include "io/report_print.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

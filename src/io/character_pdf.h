@@ -1,7 +1,7 @@
 #pragma once
 
-#include "errors.h"
-#include "progress.h"
+#include "io/errors.h"
+#include "io/progress.h"
 
 #include <QByteArray>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "io/cp1250.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform_file.h"
+#include "io/platform_file.h"
 
 #include <QString>
 

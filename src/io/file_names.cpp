@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "io/file_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "platform_file.h"
+#include "io/platform_file.h"
 
-#include "file_names.h"
+#include "io/file_names.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "print_layout.h"
+#include "io/print_layout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "report_file.h"
+#include "io/report_file.h"
 
-#include "cp1250.h"
-#include "file_names.h"
-#include "platform_file.h"
+#include "io/cp1250.h"
+#include "io/file_names.h"
+#include "io/platform_file.h"
 
 namespace zelmor {
 

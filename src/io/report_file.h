@@ -1,7 +1,7 @@
 #pragma once
 
-#include "errors.h"
-#include "sheet.h"
+#include "io/errors.h"
+#include "model/sheet.h"
 
 #include <QString>
 

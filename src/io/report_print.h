@@ -1,8 +1,8 @@
 #pragma once
 
-#include "errors.h"
-#include "print_layout.h"
-#include "progress.h"
+#include "io/errors.h"
+#include "io/print_layout.h"
+#include "io/progress.h"
 
 #include <QFont>
 

@@ -1,4 +1,4 @@
-#include "character_editor.h"
+#include "model/character_editor.h"
 
 namespace zelmor {
 

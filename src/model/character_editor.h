@@ -1,9 +1,9 @@
 #pragma once
 
-#include "additional_info.h"
-#include "history.h"
-#include "race.h"
-#include "sheet.h"
+#include "model/additional_info.h"
+#include "model/history.h"
+#include "model/race.h"
+#include "model/sheet.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "race.h"
+#include "model/race.h"
 
 namespace zelmor {
 

@@ -1,7 +1,7 @@
-#include "sheet.h"
+#include "model/sheet.h"
 
-#include "integer_text.h"
-#include "skills.h"
+#include "model/integer_text.h"
+#include "model/skills.h"
 
 #include <algorithm>
 #include <array>

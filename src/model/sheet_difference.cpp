@@ -1,4 +1,4 @@
-#include "sheet_difference.h"
+#include "model/sheet_difference.h"
 
 namespace zelmor {
 

@@ -1,4 +1,4 @@
-#include "skills.h"
+#include "model/skills.h"
 
 namespace zelmor {
 

@@ -1,7 +1,7 @@
-#include "program_icon.h"
+#include "ui/program_icon.h"
 
-#include "main_window/glyphs.h"
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/glyphs.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QIconEngine>
 

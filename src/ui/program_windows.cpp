@@ -1,7 +1,7 @@
-#include "program_windows.h"
+#include "ui/program_windows.h"
 
-#include "main_window/sheet_view.h"
-#include "program_icon.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/program_icon.h"
 
 #include <QApplication>
 #include <QEvent>

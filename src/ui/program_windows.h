@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character_file.h"
+#include "io/character_file.h"
 #include "file_faults.h"
 #include "report_example.h"
 

@@ -1,7 +1,7 @@
-#include "batch.h"
+#include "app/batch.h"
 
 #include "batch_files.h"
-#include "character_file.h"
+#include "io/character_file.h"
 #include "pdf_tools.h"
 #include "report_example.h"
 

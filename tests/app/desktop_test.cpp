@@ -1,6 +1,6 @@
-#include "desktop.h"
-#include "main_window/value_box.h"
-#include "program_windows.h"
+#include "app/desktop.h"
+#include "ui/sheet/value_box.h"
+#include "ui/program_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "character_file.h"
-#include "main_window/sheet_view.h"
-#include "program_icon.h"
-#include "start.h"
+#include "io/character_file.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/program_icon.h"
+#include "app/start.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "atomic_write.h"
+#include "io/atomic_write.h"
 
 #include "file_faults.h"
 

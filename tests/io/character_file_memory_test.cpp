@@ -1,7 +1,7 @@
 // The reader's memory stays in proportion to the file, whatever count the
 // file gives for its memo. This test binary records the largest block asked
 // of operator new.
-#include "character_file.h"
+#include "io/character_file.h"
 
 #include "qt_printers.h"
 

@@ -1,9 +1,9 @@
-#include "character_file.h"
+#include "io/character_file.h"
 
 #include "file_faults.h"
 #include "qt_printers.h"
-#include "race.h"
-#include "sheet_difference.h"
+#include "model/race.h"
+#include "model/sheet_difference.h"
 
 #include <QDir>
 #include <QFile>

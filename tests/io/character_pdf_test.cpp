@@ -1,11 +1,11 @@
-#include "character_pdf.h"
+#include "io/character_pdf.h"
 
 #include "file_faults.h"
 #include "pdf_tools.h"
 #include "qt_printers.h"
-#include "report.h"
+#include "io/report.h"
 #include "report_example.h"
-#include "report_print.h"
+#include "io/report_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "file_names.h"
+#include "io/file_names.h"
 
-#include "atomic_write.h"
-#include "character_file.h"
-#include "report_file.h"
+#include "io/atomic_write.h"
+#include "io/character_file.h"
+#include "io/report_file.h"
 
 #include <QDir>
 #include <QStringList>

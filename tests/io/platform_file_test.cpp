@@ -1,4 +1,4 @@
-#include "platform_file.h"
+#include "io/platform_file.h"
 
 #include "file_faults.h"
 

@@ -1,7 +1,7 @@
-#include "platform_file.h"
+#include "io/platform_file.h"
 
-#include "atomic_write.h"
-#include "errors.h"
+#include "io/atomic_write.h"
+#include "io/errors.h"
 #include "qt_printers.h"
 
 #include <QDir>

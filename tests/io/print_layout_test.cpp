@@ -1,6 +1,6 @@
-#include "print_layout.h"
+#include "io/print_layout.h"
 
-#include "report_print.h"
+#include "io/report_print.h"
 
 #include <gtest/gtest.h>
 

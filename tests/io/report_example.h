@@ -1,8 +1,8 @@
 #pragma once
 
-#include "additional_info.h"
-#include "report.h"
-#include "sheet.h"
+#include "model/additional_info.h"
+#include "io/report.h"
+#include "model/sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "report_file.h"
+#include "io/report_file.h"
 
-#include "cp1250.h"
+#include "io/cp1250.h"
 #include "file_faults.h"
 #include "report_example.h"
 

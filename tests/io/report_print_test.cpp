@@ -1,4 +1,4 @@
-#include "report_print.h"
+#include "io/report_print.h"
 
 #include "report_example.h"
 

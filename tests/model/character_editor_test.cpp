@@ -1,5 +1,5 @@
-#include "character_editor.h"
-#include "sheet_difference.h"
+#include "model/character_editor.h"
+#include "model/sheet_difference.h"
 
 #include <gtest/gtest.h>
 

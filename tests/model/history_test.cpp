@@ -1,5 +1,5 @@
-#include "history.h"
-#include "sheet_difference.h"
+#include "model/history.h"
+#include "model/sheet_difference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "additional_info.h"
+#include "model/additional_info.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sheet.h"
-#include "sheet_difference.h"
-#include "skills.h"
+#include "model/sheet.h"
+#include "model/sheet_difference.h"
+#include "model/skills.h"
 
 #include <gtest/gtest.h>
 

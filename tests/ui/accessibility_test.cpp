@@ -4,7 +4,7 @@
 // value, set through the interface, steps the sheet as a click on the arrows.
 #include "support.h"
 
-#include "sheet_difference.h"
+#include "model/sheet_difference.h"
 
 #include <QAccessible>
 #include <QCheckBox>

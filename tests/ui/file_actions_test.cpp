@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "character_file.h"
-#include "report_file.h"
-#include "report_print.h"
+#include "io/character_file.h"
+#include "io/report_file.h"
+#include "io/report_print.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 
-#include "race.h"
+#include "model/race.h"
 
 #include <QAccessible>
 #include <QCheckBox>

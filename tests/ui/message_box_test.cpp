@@ -3,8 +3,8 @@
 // program's icon even before the application has one.
 #include "support.h"
 
-#include "common/look.h"
-#include "program_icon.h"
+#include "ui/common/look.h"
+#include "ui/program_icon.h"
 
 #include <QFontDatabase>
 #include <QMessageBox>

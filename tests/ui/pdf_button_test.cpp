@@ -2,12 +2,12 @@
 // written without any printer (the test machines have none).
 #include "support.h"
 
-#include "character_file.h"
-#include "character_pdf.h"
+#include "io/character_file.h"
+#include "io/character_pdf.h"
 #include "file_faults.h"
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 #include "pdf_tools.h"
-#include "report.h"
+#include "io/report.h"
 #include "report_example.h"
 
 #include <QCheckBox>

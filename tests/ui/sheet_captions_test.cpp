@@ -1,6 +1,6 @@
-#include "main_window/sheet_captions.h"
+#include "ui/sheet/sheet_captions.h"
 
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QRectF>
 

@@ -1,11 +1,11 @@
-#include "main_window/sheet_page.h"
+#include "ui/sheet/sheet_page.h"
 
-#include "character_pdf.h"
-#include "main_window/sheet_layout.h"
-#include "main_window/sheet_view.h"
+#include "io/character_pdf.h"
+#include "ui/sheet/sheet_layout.h"
+#include "ui/sheet/sheet_view.h"
 #include "pdf_tools.h"
-#include "race.h"
-#include "report.h"
+#include "model/race.h"
+#include "io/report.h"
 #include "report_example.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "character_file.h"
-#include "main_window/sheet_layout.h"
-#include "report.h"
-#include "skills.h"
+#include "io/character_file.h"
+#include "ui/sheet/sheet_layout.h"
+#include "io/report.h"
+#include "model/skills.h"
 
 #include <gtest/gtest.h>
 

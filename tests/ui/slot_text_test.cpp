@@ -2,7 +2,7 @@
 // long, and the whole text in its tooltip when the box is too narrow for it.
 #include "support.h"
 
-#include "race.h"
+#include "model/race.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "cp1250.h"
-#include "program_icon.h"
-#include "race.h"
+#include "io/cp1250.h"
+#include "ui/program_icon.h"
+#include "model/race.h"
 
 #include <QCheckBox>
 #include <QComboBox>

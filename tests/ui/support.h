@@ -1,12 +1,12 @@
 #pragma once
 
-#include "main_window/sheet_view.h"
-#include "main_window/updown.h"
-#include "main_window/value_box.h"
-#include "about_dialog/about_dialog.h"
-#include "notes_dialog/notes_dialog.h"
-#include "race_dialog/race_dialog.h"
-#include "program_windows.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/sheet/updown.h"
+#include "ui/sheet/value_box.h"
+#include "ui/about_dialog/about_dialog.h"
+#include "ui/notes_dialog/notes_dialog.h"
+#include "ui/race_dialog/race_dialog.h"
+#include "ui/program_windows.h"
 
 #include <QCoreApplication>
 #include <QDialog>

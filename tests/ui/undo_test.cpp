@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "character_file.h"
-#include "race.h"
-#include "sheet_difference.h"
+#include "io/character_file.h"
+#include "model/race.h"
+#include "model/sheet_difference.h"
 
 #include <QCheckBox>
 #include <QComboBox>

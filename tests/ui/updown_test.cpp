@@ -1,5 +1,5 @@
-#include "main_window/updown.h"
-#include "main_window/value_box.h"
+#include "ui/sheet/updown.h"
+#include "ui/sheet/value_box.h"
 
 #include <QImage>
 #include <QPainter>

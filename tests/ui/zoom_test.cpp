@@ -1,7 +1,7 @@
 #include "support.h"
 
-#include "main_window/glyphs.h"
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/glyphs.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "about_dialog.h"
+#include "ui/about_dialog/about_dialog.h"
 
 #include "version.h"
 
-#include "common/look.h"
+#include "ui/common/look.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

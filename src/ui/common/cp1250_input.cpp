@@ -1,6 +1,6 @@
-#include "cp1250_input.h"
+#include "ui/common/cp1250_input.h"
 
-#include "cp1250.h"
+#include "io/cp1250.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

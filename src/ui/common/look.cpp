@@ -1,4 +1,4 @@
-#include "look.h"
+#include "ui/common/look.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "ui/common/message_box.h"
 
-#include "program_icon.h"
+#include "ui/program_icon.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "file_dialogs.h"
+#include "ui/main_window/file_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

@@ -1,10 +1,10 @@
-#include "main_window.h"
+#include "ui/main_window/main_window.h"
 
-#include "common/look.h"
-#include "about_dialog/about_dialog.h"
-#include "notes_dialog/notes_dialog.h"
-#include "race_dialog/race_dialog.h"
-#include "main_window/sheet_view.h"
+#include "ui/common/look.h"
+#include "ui/about_dialog/about_dialog.h"
+#include "ui/notes_dialog/notes_dialog.h"
+#include "ui/race_dialog/race_dialog.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>

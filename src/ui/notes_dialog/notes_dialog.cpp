@@ -1,7 +1,7 @@
-#include "notes_dialog.h"
+#include "ui/notes_dialog/notes_dialog.h"
 
-#include "common/cp1250_input.h"
-#include "common/look.h"
+#include "ui/common/cp1250_input.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "additional_info.h"
+#include "model/additional_info.h"
 
 #include <QDialog>
 

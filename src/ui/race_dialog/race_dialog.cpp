@@ -1,6 +1,6 @@
-#include "race_dialog.h"
+#include "ui/race_dialog/race_dialog.h"
 
-#include "common/look.h"
+#include "ui/common/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race.h"
+#include "model/race.h"
 
 #include <QDialog>
 

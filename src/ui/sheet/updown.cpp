@@ -1,7 +1,7 @@
-#include "updown.h"
+#include "ui/sheet/updown.h"
 
-#include "main_window/shared_look.h"
-#include "main_window/value_box.h"
+#include "ui/sheet/shared_look.h"
+#include "ui/sheet/value_box.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 
-#include "main_window/glyphs.h"
-#include "skills.h"
+#include "ui/sheet/glyphs.h"
+#include "model/skills.h"
 
 namespace zelmor {
 

@@ -1,9 +1,9 @@
-#include "accessibility.h"
+#include "ui/sheet/accessibility.h"
 
-#include "main_window/control_names.h"
-#include "main_window/sheet_view.h"
-#include "main_window/updown.h"
-#include "main_window/value_box.h"
+#include "ui/sheet/control_names.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/sheet/updown.h"
+#include "ui/sheet/value_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "character_pdf.h"
-#include "sheet.h"
+#include "io/character_pdf.h"
+#include "model/sheet.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -1,7 +1,7 @@
-#include "value_box.h"
+#include "ui/sheet/value_box.h"
 
-#include "main_window/accessibility.h"
-#include "main_window/shared_look.h"
+#include "ui/sheet/accessibility.h"
+#include "ui/sheet/shared_look.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

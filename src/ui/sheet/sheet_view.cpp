@@ -1,13 +1,13 @@
-#include "sheet_view.h"
+#include "ui/sheet/sheet_view.h"
 
-#include "common/cp1250_input.h"
-#include "common/look.h"
-#include "main_window/accessibility.h"
-#include "main_window/control_names.h"
-#include "main_window/glyphs.h"
-#include "main_window/shared_look.h"
-#include "main_window/updown.h"
-#include "main_window/value_box.h"
+#include "ui/common/cp1250_input.h"
+#include "ui/common/look.h"
+#include "ui/sheet/accessibility.h"
+#include "ui/sheet/control_names.h"
+#include "ui/sheet/glyphs.h"
+#include "ui/sheet/shared_look.h"
+#include "ui/sheet/updown.h"
+#include "ui/sheet/value_box.h"
 
 #include <QCheckBox>
 #include <QEvent>

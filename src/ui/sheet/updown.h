@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheet.h"
+#include "model/sheet.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "glyphs.h"
+#include "ui/sheet/glyphs.h"
 
 #include <QLinearGradient>
 #include <QPainter>

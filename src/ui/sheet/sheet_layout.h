@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheet.h"
-#include "zoom_steps.h"
+#include "model/sheet.h"
+#include "model/zoom_steps.h"
 
 #include <QLine>
 #include <QPixmap>

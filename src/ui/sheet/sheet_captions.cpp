@@ -1,6 +1,6 @@
-#include "sheet_captions.h"
+#include "ui/sheet/sheet_captions.h"
 
-#include "common/look.h"
+#include "ui/common/look.h"
 
 #include <QFontMetrics>
 #include <QPainter>

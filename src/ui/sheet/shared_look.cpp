@@ -1,4 +1,4 @@
-#include "shared_look.h"
+#include "ui/sheet/shared_look.h"
 
 #include <QApplication>
 #include <QPaintEngine>

@@ -1,7 +1,7 @@
-#include "sheet_page.h"
+#include "ui/sheet/sheet_page.h"
 
-#include "main_window/sheet_view.h"
-#include "main_window/updown.h"
+#include "ui/sheet/sheet_view.h"
+#include "ui/sheet/updown.h"
 
 #include <QLineEdit>
 #include <QPushButton>

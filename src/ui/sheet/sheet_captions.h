@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QFont>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "control_names.h"
+#include "ui/sheet/control_names.h"
 
-#include "main_window/sheet_layout.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QStringList>
 
