@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/return_key.h"
 #include "ui/main_window/main_window.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ struct Windows {
 
     explicit Windows(Icon icon = Icon::Now);
 
+    // Made first: Return presses the focused button in each of the windows.
+    ReturnPressesButton returnKey;
     std::unique_ptr<MainWindow> mainWindow;
 
 private:

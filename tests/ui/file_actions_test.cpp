@@ -465,5 +465,108 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TypedName, ::testing::Values("BLoad", "BSave",
     return std::string(info.param);
 });
 
+// Siła raised from 1 to 4 on its value box's Up key, in one of the ways a
+// keyboard sends it.
+struct KeyWay {
+    const char* name;
+    void (*raise)(ValueBox& box);
+    size_t undoSteps; // the steps undo takes back: one per press, repeats and all
+};
+
+void SendKey(ValueBox& box, QEvent::Type type, bool repeat = false)
+{
+    QKeyEvent key(type, Qt::Key_Up, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(&box, &key);
+}
+
+void PrintTo(const KeyWay& way, std::ostream* os) { *os << way.name; }
+
+class KeyboardRelease : public FileActions, public ::testing::WithParamInterface<KeyWay> {
+protected:
+    // The derived boxes, the saved file and the appended report, each in a
+    // file of its own.
+    struct Outcome {
+        QString udzwig, udzwigMax;
+        QByteArray file, report;
+    };
+    Outcome Output(const QString& name)
+    {
+        Choose = name + u".tmr"_s;
+        ClickButton("BSave");
+        Choose = name + u".txt"_s;
+        ClickButton("Gzapisz");
+        // The report's clock line tells when it was made, not what.
+        QByteArray report;
+        for (const QByteArray& line : Contents(Choose).split('\n'))
+            if (!line.startsWith("Data: "))
+                report += line + '\n';
+        return {Text("Eudzw"), Text("Eudzwm"), Contents(Choose.chopped(4) + u".tmr"_s), report};
+    }
+};
+
+// A keyboard step ends as a click does: the key's release runs Siła's
+// release recomputation, so the window, the file and the report show what
+// the same steps made with the mouse show, and undo takes a press with its
+// repeats back as one step, as it takes back a click.
+TEST_P(KeyboardRelease, GivesWhatTheMouseGives)
+{
+    const KeyWay& way = GetParam();
+    way.raise(*Find<ValueBox>("TSila"));
+    EXPECT_EQ(Text("TSila"), u"4");
+    const Outcome keys = Output(u"klawiatura"_s);
+    EXPECT_EQ(w.mainWindow->history().UndoSteps(), way.undoSteps);
+    for (size_t i = 0; i < way.undoSteps; ++i)
+        w.mainWindow->Undo();
+    EXPECT_EQ(w.mainWindow->sheet(), Sheet());
+
+    Click("SSila", Direction::Up, 3);
+    const Outcome mouse = Output(u"mysz"_s);
+    Sheet expected;
+    for (int i = 0; i < 3; ++i)
+        expected.UserStep(&Sheet::SSila, Direction::Up);
+    expected.Release(&Sheet::SSila);
+    EXPECT_EQ(mouse.udzwig, QString::fromStdString(expected.Eudzw));
+    EXPECT_EQ(mouse.udzwigMax, QString::fromStdString(expected.Eudzwm));
+    EXPECT_NE(mouse.udzwig, QString::fromStdString(Sheet().Eudzw)); // the release changed it
+
+    EXPECT_EQ(keys.udzwig, mouse.udzwig);
+    EXPECT_EQ(keys.udzwigMax, mouse.udzwigMax);
+    EXPECT_FALSE(keys.file.isEmpty());
+    EXPECT_EQ(keys.file, mouse.file);
+    EXPECT_TRUE(keys.report.contains(" " + mouse.udzwig.toLatin1() + " kg")) << keys.report.toStdString();
+    EXPECT_TRUE(keys.report.contains(" " + mouse.udzwigMax.toLatin1() + " kg")) << keys.report.toStdString();
+    EXPECT_EQ(keys.report, mouse.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardRelease,
+    ::testing::Values(KeyWay{"ThreePresses",
+                             [](ValueBox& box) {
+                                 for (int i = 0; i < 3; ++i)
+                                     QTest::keyClick(&box, Qt::Key_Up);
+                             },
+                             3},
+                      // X11 repeats a held key's release with each press.
+                      KeyWay{"HeldOnX11",
+                             [](ValueBox& box) {
+                                 SendKey(box, QEvent::KeyPress);
+                                 for (int i = 0; i < 2; ++i) {
+                                     SendKey(box, QEvent::KeyRelease, true);
+                                     SendKey(box, QEvent::KeyPress, true);
+                                 }
+                                 SendKey(box, QEvent::KeyRelease);
+                             },
+                             1},
+                      // Windows repeats the press alone.
+                      KeyWay{"HeldOnWindows",
+                             [](ValueBox& box) {
+                                 SendKey(box, QEvent::KeyPress);
+                                 for (int i = 0; i < 2; ++i)
+                                     SendKey(box, QEvent::KeyPress, true);
+                                 SendKey(box, QEvent::KeyRelease);
+                             },
+                             1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace zelmor::test

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCheckBox>
 
 namespace zelmor::test {
 namespace {
@@ -126,6 +127,84 @@ TEST_F(Keyboard, CtrlYRedoesInTheNotesWindow)
     };
     ClickButton("Binfo");
     EXPECT_EQ(w.mainWindow->info().MInfo.Text(), "Zbyszko z Bogdańca\n");
+}
+
+struct ReturnCase {
+    const char* button;
+    Qt::Key key;
+};
+
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.button << " " << c.key; }
+
+class ReturnKey : public Keyboard, public ::testing::WithParamInterface<ReturnCase> {};
+
+// Return, and Enter on the keypad, press the main window's focused push
+// button as a click does: the same dialogs, boxes and errors.
+TEST_P(ReturnKey, PressesTheFocusedButton)
+{
+    const ReturnCase& c = GetParam();
+    ClickButton(c.button);
+    const std::vector<QString> byClick = std::exchange(Runs, {});
+    ASSERT_FALSE(byClick.empty());
+
+    Find(c.button)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Find(c.button));
+    QTest::keyClick(Find(c.button), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(Runs, byClick);
+    // Held down, the key presses once.
+    Runs.clear();
+    QKeyEvent repeat(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(Find(c.button), &repeat);
+    EXPECT_TRUE(Runs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ReturnKey,
+    ::testing::Values(ReturnCase{"Binfo", Qt::Key_Return}, ReturnCase{"BSave", Qt::Key_Return},
+                      ReturnCase{"BLoad", Qt::Key_Return}, ReturnCase{"BitBtn1", Qt::Key_Return},
+                      ReturnCase{"Boprog", Qt::Key_Return}, ReturnCase{"GPdf", Qt::Key_Return},
+                      ReturnCase{"GDrukuj", Qt::Key_Return}, ReturnCase{"Gzapisz", Qt::Key_Return},
+                      ReturnCase{"BSave", Qt::Key_Enter}, ReturnCase{"Gzapisz", Qt::Key_Enter}),
+    [](const auto& info) {
+        return std::string(info.param.button) + (info.param.key == Qt::Key_Enter ? "Enter" : "Return");
+    });
+
+// Elsewhere than on a push button Return does what it did: nothing in a
+// value box, and the default button of a dialog whatever has the focus there.
+TEST_F(Keyboard, ReturnElsewherePressesNoButtonOfTheMainWindow)
+{
+    for (const char* control : {"TKondycja", "Eimie", "CProfesja"}) {
+        Find(control)->setFocus();
+        Keys(Qt::Key_Return);
+        Keys(Qt::Key_Enter);
+    }
+    EXPECT_TRUE(Runs.empty());
+    EXPECT_EQ(w.mainWindow->sheet(), Sheet());
+}
+
+// In the small windows Return presses the focused button, and the race
+// chooser's default "OK" also from its check box.
+TEST_F(Keyboard, ReturnPressesTheButtonsOfTheSmallWindows)
+{
+    MainWindow& m = *w.mainWindow;
+    const std::pair<QDialog*, QWidget*> cases[] = {
+        {&m.aboutDialog(), m.aboutDialog().BitBtn1()},
+        {&m.notesDialog(), m.notesDialog().Button1()},
+        {&m.raceDialog(), m.raceDialog().BitBtn1()},
+        {&m.raceDialog(), m.raceDialog().CZezwalaj()},
+    };
+    for (const auto& [dialog, focus] : cases) {
+        dialog->setResult(QDialog::Rejected);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus) << focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted) << dialog->objectName().toStdString();
+    }
+    EXPECT_FALSE(m.raceDialog().CZezwalaj()->isChecked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "ui/common/contrast.h"
 #include "ui/sheet/sheet_layout.h"
 
 #include "model/race.h"
@@ -263,30 +264,25 @@ struct KeyCase {
 
 class KeyboardStep : public ProgramTest, public ::testing::WithParamInterface<KeyCase> {};
 
-// Arrow keys step the spinner whose value box has the focus; they run no
-// release rule, so PW and the other derived boxes stay as they were.
-TEST_P(KeyboardStep, StepsWithoutTheReleaseRule)
+// Arrow keys step the spinner whose value box has the focus, and each key's
+// release runs the release rule as a mouse release does, so PW and the
+// other derived boxes follow at once.
+TEST_P(KeyboardStep, StepsAndReleasesAsAClickDoes)
 {
     const KeyCase& c = GetParam();
-    const QString pw = Text("EPW");
-    const QString zyw = Text("EZyw");
     for (int i = 0; i < c.presses; ++i)
         QTest::keyClick(Find<ValueBox>("TKondycja"), static_cast<Qt::Key>(c.key));
     EXPECT_EQ(Text("TKondycja"), QString::fromUtf16(c.level));
     EXPECT_EQ(Text("EPozostalo"), QString::fromUtf16(c.pozostalo));
-    EXPECT_EQ(Text("EPW"), pw);
-    EXPECT_EQ(Text("EZyw"), zyw);
-
-    // A mouse release brings them up to date.
-    Click("SKondycja", Down);
-    Click("SKondycja", Up);
-    EXPECT_EQ(Text("TKondycja"), QString::fromUtf16(c.level));
     Sheet expected;
-    for (int i = 0; i < c.presses; ++i)
+    for (int i = 0; i < c.presses; ++i) {
         expected.UserStep(&Sheet::SKondycja, c.key == Qt::Key_Up ? Up : Down);
-    expected.Release(&Sheet::SKondycja);
+        expected.Release(&Sheet::SKondycja);
+    }
     EXPECT_EQ(Text("EPW"), Q(expected.EPW));
     EXPECT_EQ(Text("EZyw"), Q(expected.EZyw));
+    EXPECT_NE(Text("EZyw"), Q(Sheet().EZyw));
+    EXPECT_EQ(w.mainWindow->sheet(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStep,
@@ -368,11 +364,15 @@ TEST_P(CounterBoxes, TurnRedWhileNegative)
     const Overspend& c = GetParam();
     auto* box = Find<ValueBox>(c.box);
     const QColor normal = box->palette().color(QPalette::Text);
-    EXPECT_NE(normal, QColor(Qt::red));
+    const QColor red = w.mainWindow->view().OverspentColour();
+    EXPECT_NE(normal, red);
+    // A red, dark enough to read on the box.
+    EXPECT_EQ(red.hslHue(), 0);
+    EXPECT_GE(ContrastRatio(red, box->palette().color(QPalette::Base)), kTextContrast);
     for (const char* spinner : c.spinners)
         Click(spinner, Up, c.clicks);
     EXPECT_EQ(box->text(), QString::fromUtf16(c.shown));
-    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(box->palette().color(QPalette::Text), red);
 
     // Stepping back makes the count non-negative and the colour normal.
     Click(c.spinners.back(), Down, c.clicks);

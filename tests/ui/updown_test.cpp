@@ -2,6 +2,7 @@
 #include "ui/sheet/value_box.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QTest>
@@ -31,6 +32,7 @@ struct Recorder {
                          [this](Direction d) { events.push_back(d == Direction::Up ? "up" : "down"); });
         QObject::connect(updown, &UpDown::pressStarted, [this] { events.push_back("press"); });
         QObject::connect(updown, &UpDown::mouseReleased, [this] { events.push_back("release"); });
+        QObject::connect(updown, &UpDown::keyReleased, [this] { events.push_back("key release"); });
     }
 };
 
@@ -144,15 +146,86 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UpDownKeys, StepWhileTheValueBoxHasTheFocusWithoutARelease)
+// An arrow key on the value box is a gesture as a click is: its press steps
+// (its repeats too) and its release, after the last repeat, is reported.
+struct KeyCase {
+    const char* name;
+    void (*keys)(Recorder& r);
+    std::vector<std::string> events;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+void Send(Recorder& r, QEvent::Type type, Qt::Key key, bool repeat = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(r.box, &event);
+}
+
+class ArrowKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(ArrowKeys, StepOnThePressAndReportTheRelease)
 {
     Recorder r;
-    QTest::keyClick(r.box, Qt::Key_Up);
-    QTest::keyClick(r.box, Qt::Key_Down);
-    QTest::keyClick(r.box, Qt::Key_Up);
-    QTest::keyClick(r.box, Qt::Key_Left);
-    EXPECT_EQ(r.events, (std::vector<std::string>{"up", "down", "up"}));
+    GetParam().keys(r);
+    EXPECT_EQ(r.events, GetParam().events);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ArrowKeys,
+    ::testing::Values(
+        KeyCase{"Clicks",
+                [](Recorder& r) {
+                    QTest::keyClick(r.box, Qt::Key_Up);
+                    QTest::keyClick(r.box, Qt::Key_Down);
+                    QTest::keyClick(r.box, Qt::Key_Left);
+                },
+                {"press", "up", "key release", "press", "down", "key release"}},
+        // X11 repeats the release with each press, Windows the press alone.
+        KeyCase{"HeldOnX11",
+                [](Recorder& r) {
+                    Send(r, QEvent::KeyPress, Qt::Key_Up);
+                    for (int i = 0; i < 2; ++i) {
+                        Send(r, QEvent::KeyRelease, Qt::Key_Up, true);
+                        Send(r, QEvent::KeyPress, Qt::Key_Up, true);
+                    }
+                    Send(r, QEvent::KeyRelease, Qt::Key_Up);
+                },
+                {"press", "up", "up", "up", "key release"}},
+        KeyCase{"HeldOnWindows",
+                [](Recorder& r) {
+                    Send(r, QEvent::KeyPress, Qt::Key_Down);
+                    Send(r, QEvent::KeyPress, Qt::Key_Down, true);
+                    Send(r, QEvent::KeyRelease, Qt::Key_Down);
+                },
+                {"press", "down", "down", "key release"}},
+        // The other key pressed while one is held begins a press of its own.
+        KeyCase{"SecondKey",
+                [](Recorder& r) {
+                    Send(r, QEvent::KeyPress, Qt::Key_Up);
+                    Send(r, QEvent::KeyPress, Qt::Key_Down);
+                    Send(r, QEvent::KeyRelease, Qt::Key_Up);
+                    Send(r, QEvent::KeyRelease, Qt::Key_Down);
+                },
+                {"press", "up", "key release", "press", "down", "key release"}},
+        // A release that will not come to the box ends the press there, once.
+        KeyCase{"FocusLeaves",
+                [](Recorder& r) {
+                    Send(r, QEvent::KeyPress, Qt::Key_Up);
+                    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+                    QCoreApplication::sendEvent(r.box, &out);
+                    Send(r, QEvent::KeyRelease, Qt::Key_Up);
+                },
+                {"press", "up", "key release"}},
+        KeyCase{"Hidden",
+                [](Recorder& r) {
+                    r.parent.show();
+                    Send(r, QEvent::KeyPress, Qt::Key_Up);
+                    r.updown->hide();
+                    Send(r, QEvent::KeyRelease, Qt::Key_Up);
+                },
+                {"press", "up", "key release"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpDownKeys, ArrowsTakeNoFocus)
 {

@@ -52,6 +52,30 @@ std::optional<QString> DraggedCharacterFile(const QMimeData* mime)
     return path;
 }
 
+// The sheet's scroll area. Tab scrolls the control that gets the focus in
+// with its caption: the scroll area's own margin around the control is too
+// narrow for a zoomed caption (Pływanie's at 300 %).
+class SheetScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (!QScrollArea::focusNextPrevChild(next))
+            return false;
+        const auto* view = qobject_cast<const SheetView*>(widget());
+        QWidget* focus = focusWidget();
+        if (view && focus && focus->parentWidget() == view) {
+            const QRect area = view->FocusArea(*focus);
+            ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1, area.height() / 2 + 1);
+            // Where the window is too small for both, the control itself.
+            ensureWidgetVisible(focus, 0, 0);
+        }
+        return true;
+    }
+};
+
 bool IsUndoOrRedo(const QKeyEvent& key)
 {
     const QKeyCombination pressed = key.keyCombination();
@@ -62,7 +86,7 @@ bool IsUndoOrRedo(const QKeyEvent& key)
 } // namespace
 
 MainWindow::MainWindow()
-    : Exec([](QDialog& dialog) { return dialog.exec(); }), scroll_(new QScrollArea(this)),
+    : Exec([](QDialog& dialog) { return dialog.exec(); }), scroll_(new SheetScrollArea(this)),
       view_(new SheetView(scroll_)), fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
 {
     setObjectName(QStringLiteral("tarvin1"));
@@ -83,8 +107,7 @@ MainWindow::MainWindow()
     layout->addWidget(scroll_);
     move(200, 100);
     FitToSheet();
-    // An arrow key's step is a step of its own; the steps of a held arrow
-    // and its release are one.
+    // The steps of a held arrow or arrow key and its release are one.
     connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { editor_.Press(spinner); });
     connect(view_, &SheetView::stepped, this, [this](SpinnerMember spinner, Direction direction) {
         editor_.Step(spinner, direction);

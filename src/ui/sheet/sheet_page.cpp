@@ -1,5 +1,6 @@
 #include "ui/sheet/sheet_page.h"
 
+#include "ui/sheet/focus_frame.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/sheet/updown.h"
 
@@ -43,11 +44,12 @@ void PaintSheetPage(SheetView& view, QPainter& painter, const QRectF& area)
     painter.translate(area.center() - QPointF(size.width(), size.height()) * scale / 2);
     painter.scale(scale, scale);
     // The view's own painting (captions and dividers) on the white paper,
-    // without the window's grey face; then each control but the push buttons
-    // and the spinners' arrows, which have no use on paper.
+    // without the window's grey face; then each control but the push buttons,
+    // the spinners' arrows and the focus frame, which have no use on paper.
     view.render(&painter, QPoint(), QRegion(), {});
     for (QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisibleTo(&view) || qobject_cast<QPushButton*>(child) || qobject_cast<UpDown*>(child))
+        if (!child->isVisibleTo(&view) || qobject_cast<QPushButton*>(child) || qobject_cast<UpDown*>(child) ||
+            qobject_cast<FocusFrame*>(child))
             continue;
         std::optional<PlainWhileDrawn> plain;
         if (!child->isEnabled() && qobject_cast<QLineEdit*>(child))

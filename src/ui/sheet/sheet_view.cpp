@@ -1,14 +1,17 @@
 #include "ui/sheet/sheet_view.h"
 
+#include "ui/common/contrast.h"
 #include "ui/common/cp1250_input.h"
 #include "ui/common/look.h"
 #include "ui/sheet/accessibility.h"
 #include "ui/sheet/control_names.h"
+#include "ui/sheet/focus_frame.h"
 #include "ui/sheet/glyphs.h"
 #include "ui/sheet/shared_look.h"
 #include "ui/sheet/updown.h"
 #include "ui/sheet/value_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -66,6 +69,11 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
     setFont(SheetFont());
     InstallAccessibility();
     Build();
+    // Made last, so that it stands over the controls.
+    focusFrame_ = new FocusFrame(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focusFrame_->Follow(now && now->parentWidget() == this ? now : nullptr, Scale());
+    });
     Lay();
 }
 
@@ -96,6 +104,7 @@ UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
     connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
     connect(updown, &UpDown::pressStarted, this, [this, member] { emit pressed(member); });
     connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
+    connect(updown, &UpDown::keyReleased, this, [this, member] { emit released(member); });
     spinners_.push_back({member, updown, box});
     return updown;
 }
@@ -253,7 +262,41 @@ void SheetView::Lay()
         PlaceFlag(c);
     for (const TextControl& c : texts_)
         TipWhenCut(*c.box);
+    if (focusFrame_)
+        focusFrame_->Follow(focusFrame_->target(), scale);
     resize(ScaledRect({{0, 0}, kSheetSize}, scale).size());
+}
+
+QRect SheetView::FocusArea(const QWidget& control) const
+{
+    QRect area = control.geometry();
+    const auto caption = [&](const char* name) {
+        if (!name)
+            return;
+        for (const DrawnCaption& drawn : captions_.Drawn())
+            if (qstrcmp(drawn.name, name) == 0)
+                area |= drawn.rect;
+    };
+    for (const Placed& made : placed_) {
+        const SheetPlace& p = *made.place;
+        const bool row = p.kind == Kind::Row || p.kind == Kind::Slot;
+        const QWidget* box = row ? static_cast<const UpDown*>(made.control)->buddy() : nullptr;
+        if (row && (&control == box || &control == made.name)) {
+            area |= box->geometry();
+            if (made.name)
+                area |= made.name->geometry();
+            caption(p.label);
+            caption(p.label2);
+        } else if (made.control == &control &&
+                   (p.kind == Kind::Edit || p.kind == Kind::Box || p.kind == Kind::Counter)) {
+            // The caption row that names the control, drawn beside it.
+            for (const SheetPlace& named : SheetLayout())
+                if ((named.kind == Kind::Caption || named.kind == Kind::Right) && !named.heading && named.names &&
+                    QString::fromLatin1(named.names).split(u' ').contains(QString::fromLatin1(p.name)))
+                    caption(named.name);
+        }
+    }
+    return area;
 }
 
 void SheetView::PlaceFlag(const LabelControl& c)
@@ -298,14 +341,13 @@ void SheetView::Show(const Sheet& sheet)
     for (const DerivedControl& c : derived_)
         c.box->setText(QString::fromStdString(sheet.*c.member));
     bool spent = false;
-    for (const CounterControl& c : counters_) {
+    for (CounterControl& c : counters_) {
         const CounterBox& counter = sheet.*c.member;
         const QString text = QString::fromStdString(counter.Text);
         spent |= c.box->text() != text;
         c.box->setText(text);
-        QPalette pal = c.box->palette();
-        pal.setColor(QPalette::Text, counter.Red ? QColor(Qt::red) : palette().color(QPalette::Text));
-        c.box->setPalette(pal);
+        c.red = counter.Red;
+        Colour(c);
     }
     for (const LabelControl& c : labels_) {
         const Label& label = sheet.*c.member;
@@ -321,6 +363,25 @@ void SheetView::Show(const Sheet& sheet)
     // A screen reader hears what a step spent along with the new level.
     if (spent)
         AnnounceBudget(*this);
+}
+
+QColor SheetView::OverspentColour() const { return Readable(Qt::red, palette().color(QPalette::Base)); }
+
+void SheetView::Colour(const CounterControl& c) const
+{
+    QPalette pal = c.box->palette();
+    pal.setColor(QPalette::Text, c.red ? OverspentColour() : palette().color(QPalette::Text));
+    c.box->setPalette(pal);
+}
+
+// A palette of the desktop's that changes while the program runs recolours
+// the overspent counters for it.
+void SheetView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        for (const CounterControl& c : counters_)
+            Colour(c);
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event)

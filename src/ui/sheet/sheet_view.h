@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace zelmor {
 
+class FocusFrame;
 class UpDown;
 class ValueBox;
 
@@ -57,6 +58,18 @@ public:
     // The spinner whose arrows or value box the widget is, or null.
     const SpinnerControl* SpinnerOf(const QWidget* widget) const;
 
+    // What must be seen of a control that gets the focus: the control with
+    // its caption, or a slot's level with the slot's name, in the view's
+    // coordinates at the current zoom.
+    QRect FocusArea(const QWidget& control) const;
+
+    // The frame drawn over the control that has the focus.
+    const FocusFrame& focusFrame() const { return *focusFrame_; }
+
+    // The colour a counter box shows an overspent counter in: red, dark or
+    // light enough to read on the box.
+    QColor OverspentColour() const;
+
     // The box whose text is selected when it first gets the focus, so that
     // typing replaces it.
     void SelectAtFirstFocus(QLineEdit* box) { selectAtFocus_ = box; }
@@ -64,9 +77,10 @@ public:
 signals:
     // An arrow pressed or repeating, or an arrow key in the value box.
     void stepped(zelmor::SpinnerMember spinner, zelmor::Direction direction);
-    // A mouse button pressed on the spinner's arrows, before its first step.
+    // A mouse button pressed on the spinner's arrows, or an arrow key on its
+    // value box, before its first step.
     void pressed(zelmor::SpinnerMember spinner);
-    // The mouse released after a press on the spinner's arrows.
+    // The mouse or the arrow key released after that press.
     void released(zelmor::SpinnerMember spinner);
     // The user typed into (or pasted into) a text box.
     void textEdited(zelmor::TextMember box, const QString& text);
@@ -77,6 +91,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -98,6 +113,7 @@ private:
     struct CounterControl {
         CounterBox Sheet::*member;
         ValueBox* box;
+        bool red = false; // as last shown
     };
     struct LabelControl {
         Label Sheet::*member;
@@ -116,6 +132,8 @@ private:
     UpDown* AddSpinner(const char* name, const char* boxName);
     // A shown or hidden label at its place for its current text.
     void PlaceFlag(const LabelControl& c);
+    // A counter box's text in red while its counter is overspent.
+    void Colour(const CounterControl& c) const;
 
     qreal Scale() const { return zoom_ / 100.0; }
 
@@ -128,6 +146,7 @@ private:
     std::vector<LabelControl> labels_;
     SheetCaptions captions_;
     QLineEdit* selectAtFocus_ = nullptr;
+    FocusFrame* focusFrame_ = nullptr;
     QLineEdit* EProfesja_ = nullptr;
     QCheckBox* CProfesja_ = nullptr;
 };

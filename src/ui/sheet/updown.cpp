@@ -143,26 +143,68 @@ void UpDown::EndPress()
 // the control was hidden or disabled. The press ends there, as if released.
 void UpDown::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange && !isEnabled())
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) {
         EndPress();
+        EndKeyPress();
+    }
     QWidget::changeEvent(e);
 }
 
 void UpDown::hideEvent(QHideEvent* e)
 {
     EndPress();
+    EndKeyPress();
     QWidget::hideEvent(e);
+}
+
+bool UpDown::ArrowKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)
+        return false;
+    const Direction direction = key.key() == Qt::Key_Up ? Direction::Up : Direction::Down;
+    if (key.type() == QEvent::KeyRelease) {
+        // A held key repeats its releases on X11 too: only the last one,
+        // which is no repeat, ends the press.
+        if (!key.isAutoRepeat() && direction == key_)
+            EndKeyPress();
+        return true;
+    }
+    // A repeat of the held key steps within its press; any other press
+    // begins a press of its own, as a click does.
+    if (!key.isAutoRepeat() || direction != key_) {
+        EndKeyPress();
+        key_ = direction;
+        emit pressStarted();
+    }
+    emit step(direction);
+    return true;
+}
+
+void UpDown::EndKeyPress()
+{
+    if (key_ == Direction::None)
+        return;
+    key_ = Direction::None;
+    emit keyReleased();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window() && event->type() == QEvent::WindowDeactivate)
         EndPress();
-    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            emit step(key == Qt::Key_Up ? Direction::Up : Direction::Down);
-            return true;
+    if (watched == buddy_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (ArrowKey(*static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        case QEvent::FocusOut:
+            // The release of the key then goes elsewhere: the press ends here.
+            EndKeyPress();
+            break;
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace zelmor {
 
 class ValueBox;
@@ -15,8 +17,10 @@ class ValueBox;
 // the press (only the left one steps), or when the press can no longer end
 // with a release (the window deactivated, the control hidden or disabled, the
 // mouse taken by a menu or another window). The up and down keys step while the
-// value box has the focus and report no release. The control keeps no level
-// of its own: the window applies each step to the sheet and shows the result.
+// value box has the focus, each press a gesture like a click: its release
+// (after the last of its repeats) is reported as a mouse's is, or when the
+// box loses the focus first. The control keeps no level of its own: the
+// window applies each step to the sheet and shows the result.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
@@ -33,11 +37,13 @@ public:
     QRect arrowRect(Direction direction) const;
 
 signals:
-    // A press on an arrow begins: the steps and the release that follow are
-    // one gesture.
+    // A press on an arrow or of an arrow key begins: the steps and the
+    // release that follow are one gesture.
     void pressStarted();
     void step(zelmor::Direction direction);
     void mouseReleased();
+    // The arrow key of the press is released, after its last step.
+    void keyReleased();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,6 +60,11 @@ private:
     void Repeat();
     // Ends the press in progress, if any, and reports its release.
     void EndPress();
+    // The arrow keys on the value box: a press steps (its repeats too), a
+    // release ends the key's gesture. True when the event was one of them.
+    bool ArrowKey(const QKeyEvent& key);
+    // Ends the arrow key's press in progress, if any, and reports its release.
+    void EndKeyPress();
     // The arrow drawn pressed: the held one while the mouse is over it.
     Direction Down() const { return over_ ? held_ : Direction::None; }
 
@@ -63,6 +74,8 @@ private:
     // The arrow the left button holds, and whether the mouse is still over it.
     Direction held_ = Direction::None;
     bool over_ = false;
+    // The arrow key held on the value box, or none.
+    Direction key_ = Direction::None;
     QTimer repeat_;
 };
 
