@@ -1,3 +1,4 @@
+#include "palettes.h"
 #include "support.h"
 
 #include "ui/common/contrast.h"
@@ -386,6 +387,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Overspend{"EIloscU", {"SPlywanie", "SWigor", "SGornictwo", "SEmpatia"}, 1, u"-1"},
                       Overspend{"EUmiejetnosci", {"SPlywanie", "SWigor", "SGornictwo"}, 4, u"-6"}),
     [](const auto& info) { return std::string(info.param.box); });
+
+class OverspentRed : public ProgramTest, public ::testing::WithParamInterface<NamedPalette> {};
+
+// An overspent counter stays red and reads at 4.5:1 at least against its
+// box, in the light palette and in dark ones, also when the desktop changes
+// the palette while the program runs.
+TEST_P(OverspentRed, ReadsOnItsBoxInEveryPalette)
+{
+    w.mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
+    for (const char* spinner : {"SKondycja", "SSila", "SZmysly"})
+        Click(spinner, Up, 3);
+    const PaletteWhile palette(GetParam().make());
+    auto* box = Find<ValueBox>("EPozostalo");
+    ASSERT_EQ(box->text(), u"-1");
+    const QImage shot = box->grab().toImage();
+    const QColor background = shot.pixelColor(box->width() - 4, box->height() / 2);
+    EXPECT_EQ(background, QApplication::palette().color(QPalette::Base));
+    const QColor red = box->palette().color(QPalette::Text);
+    EXPECT_EQ(red.hslHue(), 0);
+    EXPECT_GE(red.hslSaturation(), 200);
+    EXPECT_GE(ContrastRatio(red, background), kTextContrast);
+    // The counters in budget keep the palette's own text colour.
+    EXPECT_EQ(Find<ValueBox>("EUmiejetnosci")->palette().color(QPalette::Text),
+              QApplication::palette().color(QPalette::Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, OverspentRed, ::testing::ValuesIn(kPalettes), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 TEST_F(MainWindow, InnatePoolLabelsFollowTheSheet)
 {

@@ -1,9 +1,11 @@
+#include "palettes.h"
 #include "support.h"
 
 #include "io/cp1250.h"
 #include "ui/program_icon.h"
 #include "model/race.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -399,6 +401,98 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinkCase{"Label6", "mailto:autor@example.org"}, LinkCase{"Label9", "https://example.org"},
                       LinkCase{"Label10", "https://example.net"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The links by keyboard: Tab reaches each, and Return, keypad Enter and
+// Space open its address through the same path a click takes; the window
+// stays open. Assistive technology reads each as a link that it can press.
+TEST_P(AboutLink, OpensByKeyboardAndReadsAsALink)
+{
+    Windows w;
+    AboutDialog& about = w.mainWindow->aboutDialog();
+    std::vector<QUrl> opened;
+    about.OpenUrl = [&](const QUrl& url) { opened.push_back(url); };
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
+    auto* label = about.findChild<LinkLabel*>(QString::fromLatin1(GetParam().label));
+    ASSERT_NE(label, nullptr);
+    const QUrl url(QString::fromLatin1(GetParam().url));
+
+    for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != label; ++tabs)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), label);
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Return), Qt::KeypadModifier | Qt::Key_Enter, QKeyCombination(Qt::Key_Space)})
+        QTest::keyClick(label, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(opened, (std::vector<QUrl>{url, url, url}));
+    EXPECT_TRUE(about.isVisible());
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), label->text());
+    EXPECT_TRUE(link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened.back(), url);
+}
+
+// The focused link shows a frame in its margin; its text stands where the
+// plain label's would.
+TEST(AboutWindow, AFocusedLinkShowsAFrameAroundItsText)
+{
+    AboutDialog about;
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
+    auto* label = about.findChild<LinkLabel*>(u"Label9"_s);
+    EXPECT_EQ(label->pos() + QPoint(LinkLabel::kFocusMargin, LinkLabel::kFocusMargin), QPoint(43, 184));
+    about.BitBtn1()->setFocus();
+    const QImage plain = label->grab().toImage();
+    label->setFocus();
+    const QImage framed = label->grab().toImage();
+    const QRect text = label->contentsRect();
+    EXPECT_EQ(framed.copy(text), plain.copy(text));
+    const QColor window = about.palette().color(QPalette::Window);
+    for (const QPoint at : {QPoint(0, 0), QPoint(1, 1), QPoint(label->width() - 2, label->height() / 2),
+                            QPoint(label->width() / 2, label->height() - 1)}) {
+        EXPECT_EQ(plain.pixelColor(at), window);
+        EXPECT_GE(ContrastRatio(framed.pixelColor(at), window), kMarkContrast) << at.x() << "," << at.y();
+    }
+}
+
+class AboutPalette : public ::testing::TestWithParam<NamedPalette> {};
+
+// In a light and in dark palettes the links read at 4.5:1 at least against
+// the window, in the palette's own link colour where that already does.
+TEST_P(AboutPalette, LinksReadAgainstTheWindow)
+{
+    const PaletteWhile palette(GetParam().make());
+    AboutDialog about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const QImage shot = about.grab().toImage();
+    const QColor link = QApplication::palette().color(QPalette::Link);
+    for (const char* name : {"Label6", "Label9", "Label10"}) {
+        auto* label = about.findChild<LinkLabel*>(QString::fromLatin1(name));
+        const QColor background = shot.pixelColor(label->geometry().topLeft());
+        EXPECT_EQ(background, about.palette().color(QPalette::Window)) << name;
+        const QColor text = label->palette().color(QPalette::WindowText);
+        EXPECT_GE(ContrastRatio(text, background), kTextContrast) << name;
+        EXPECT_GE(MostContrast(shot, label->geometry(), background), kTextContrast) << name;
+        if (ContrastRatio(link, background) >= kTextContrast)
+            EXPECT_EQ(text, link) << name;
+        else
+            EXPECT_NEAR(text.hslHue(), link.hslHue(), 2) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, AboutPalette, ::testing::ValuesIn(kPalettes), [](const auto& info) {
+    return std::string(info.param.name);
+});
 
 } // namespace
 } // namespace zelmor::test

@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "ui/common/contrast.h"
+#include "ui/sheet/focus_frame.h"
 #include "ui/sheet/glyphs.h"
 #include "ui/sheet/sheet_layout.h"
 
@@ -210,6 +212,84 @@ TEST_F(Zoom, ALargerWindowKeepsTheSheetAtTheTopLeft)
     EXPECT_EQ(w.mainWindow->view().mapTo(w.mainWindow.get(), QPoint(0, 0)), QPoint(0, 0));
     EXPECT_EQ(Find("SKondycja")->mapTo(w.mainWindow.get(), QPoint(0, 0)), QPoint(109, 12));
 }
+
+class FocusAtZoom : public ProgramTest, public ::testing::WithParamInterface<int> {
+protected:
+    void ShowAt(QSize size)
+    {
+        w.mainWindow->SetZoom(GetParam());
+        w.mainWindow->show();
+        w.mainWindow->resize(size);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.mainWindow.get()));
+    }
+};
+
+// At every zoom the control with the focus, whatever its kind, is framed at
+// least two pixels wide in a colour that stands out from the window at 3:1;
+// the frame follows the focus.
+TEST_P(FocusAtZoom, TheFocusFrameIsAtLeastTwoPixelsWide)
+{
+    ShowAt(w.mainWindow->size());
+    SheetView& view = w.mainWindow->view();
+    const int width = FocusFrame::Width(GetParam() / 100.0);
+    EXPECT_GE(width, 2);
+    QRect before;
+    for (const char* name : {"TKondycja", "Eimie", "EPW", "EPozostalo", "CProfesja", "BSave", "EWiedza1"}) {
+        QWidget* control = Find(name);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_TRUE(view.focusFrame().isVisible());
+        EXPECT_EQ(view.focusFrame().geometry(), control->geometry()) << name;
+        const QImage shot = view.grab().toImage();
+        const QRect r = control->geometry();
+        const QColor frame = shot.pixelColor(r.topLeft());
+        EXPECT_GE(ContrastRatio(frame, view.palette().color(QPalette::Window)), kMarkContrast) << name;
+        // Across each edge at its middle, from the outside in.
+        const auto run = [&](QPoint at, QPoint step) {
+            int n = 0;
+            for (; r.contains(at) && shot.pixelColor(at) == frame; at += step)
+                ++n;
+            return n;
+        };
+        EXPECT_GE(run({r.left(), r.center().y()}, {1, 0}), width) << name;
+        EXPECT_GE(run({r.right(), r.center().y()}, {-1, 0}), width) << name;
+        EXPECT_GE(run({r.center().x(), r.top()}, {0, 1}), width) << name;
+        EXPECT_GE(run({r.center().x(), r.bottom()}, {0, -1}), width) << name;
+        // The control that had the focus before is framed no more.
+        if (!before.isEmpty()) {
+            EXPECT_NE(shot.pixelColor(before.left() + 1, before.center().y()), frame) << name;
+        }
+        before = r;
+    }
+}
+
+// At every zoom Tab and Shift+Tab scroll the box that gets the focus in with
+// its caption, from wherever the sheet was scrolled to.
+TEST_P(FocusAtZoom, TabScrollsTheBoxInWithItsCaption)
+{
+    ShowAt({400, 300});
+    QScrollArea& area = w.mainWindow->scrollArea();
+    const SheetView& view = w.mainWindow->view();
+    const auto seen = [&](const QRect& r) {
+        return area.viewport()->rect().contains(QRect(view.mapTo(area.viewport(), r.topLeft()), r.size()));
+    };
+    const std::pair<const char*, QKeyCombination> moves[] = {{"TKondycja", QKeyCombination(Qt::Key_Tab)},
+                                                             {"TWigor", Qt::SHIFT | Qt::Key_Backtab}};
+    for (const auto& [from, keys] : moves) {
+        Find(from)->setFocus();
+        for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+            bar->setValue(bar->maximum());
+        ASSERT_FALSE(seen(Find("TPlywanie")->geometry()));
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+        ASSERT_EQ(QApplication::focusWidget(), Find("TPlywanie")) << from;
+        EXPECT_TRUE(seen(Find("TPlywanie")->geometry())) << from;
+        EXPECT_TRUE(seen(Caption("LPlywanie").rect)) << from;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FocusAtZoom, ::testing::ValuesIn(kZoomSteps), [](const auto& info) {
+    return std::to_string(info.param);
+});
 
 } // namespace
 } // namespace zelmor::test

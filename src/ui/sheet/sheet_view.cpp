@@ -369,8 +369,10 @@ QColor SheetView::OverspentColour() const { return Readable(Qt::red, palette().c
 
 void SheetView::Colour(const CounterControl& c) const
 {
-    QPalette pal = c.box->palette();
-    pal.setColor(QPalette::Text, c.red ? OverspentColour() : palette().color(QPalette::Text));
+    // Only the text's colour is the box's own; the rest follows the view's.
+    QPalette pal;
+    if (c.red)
+        pal.setColor(QPalette::Text, OverspentColour());
     c.box->setPalette(pal);
 }
 
