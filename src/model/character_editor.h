@@ -12,9 +12,9 @@
 namespace zelmor {
 
 // One character being edited: the sheet, its notes and their undo history,
-// and what one undo step is. A step is one change (a key step, a tick, a
-// reset, a load, the notes window closed), or one gesture: an arrow held from
-// its press to its release, or a box typed into until it loses the focus.
+// and what one undo step is. A step is one change (a tick, a reset, a load,
+// the notes window closed), or one gesture: an arrow or an arrow key held
+// from its press to its release, or a box typed into until it loses the focus.
 // The window wires its controls to these calls and shows the character after
 // each; the rules themselves are the sheet's.
 class CharacterEditor {
@@ -26,10 +26,11 @@ public:
     const History& history() const { return history_; }
 
     // --- gestures ---
-    // An arrow pressed: its steps and its release are one undo step.
+    // An arrow or an arrow key pressed: its steps and its release are one
+    // undo step.
     void Press(Spinner Sheet::*spinner);
     // One step of a spinner: within its press, part of that gesture; else a
-    // step of its own (an arrow key).
+    // step of its own.
     void Step(Spinner Sheet::*spinner, Direction direction);
     // The press ends: the release rule runs once and the gesture closes.
     void Release(Spinner Sheet::*spinner);

@@ -91,7 +91,7 @@ public:
     void UserStep(Spinner Sheet::*spinner, Direction direction);
     // A level set by code: one rule run with the final level.
     void SetPosition(Spinner Sheet::*spinner, int16_t level);
-    // Mouse released over the spinner, after the steps of that press.
+    // The press of an arrow or an arrow key released, after its steps.
     void Release(Spinner Sheet::*spinner);
 
     // --- boxes: a changed text runs the box's OnChange rule ---
