@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/step_outcome.h"
+
 class QString;
+class QWidget;
 
 namespace zelmor {
 
@@ -26,8 +29,14 @@ void InstallAccessibility();
 // screen reader can read the new level or value.
 void AnnounceValue(ValueBox& box, const QString& old);
 
-// Tells assistive technology that the budget counters changed: the focused
-// spinner's description, which holds them, is read again.
-void AnnounceBudget(const SheetView& view);
+// Says a message to assistive technology on behalf of the window: a screen
+// reader speaks it at once, also when it is the same as the last.
+void Announce(QWidget& window, const QString& message);
+
+// Tells assistive technology what a user step did: the new level, or that
+// the range refused the step at its maximum or minimum, and each budget
+// counter the step changed with its new value, an overspent one with what it
+// lacks ("Pozostało: -2, brak punktów").
+void AnnounceStep(const SheetView& view, const StepOutcome& outcome);
 
 } // namespace zelmor
