@@ -341,8 +341,8 @@ void AnnounceValue(ValueBox& box, const QString& old)
 
 void Announce(QWidget& window, const QString& message)
 {
-    if (!QAccessible::isActive())
-        return;
+    // Not only while a screen reader listens: one may start at any time, and
+    // the platform's bridge drops what no one hears.
     auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer) {
         announcer = new Announcer(&window);
@@ -355,8 +355,6 @@ void Announce(QWidget& window, const QString& message)
 
 void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
 {
-    if (!QAccessible::isActive())
-        return;
     QStringList parts;
     const QString level = QString::number(outcome.Level);
     switch (outcome.Refused) {
