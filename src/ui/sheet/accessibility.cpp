@@ -11,8 +11,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
-#include <QValidator>
 #include <QStringList>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -318,6 +318,21 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     return box ? new ValueBoxAccessible(static_cast<ValueBox*>(widget)) : nullptr;
 }
 
+// Says a message on behalf of the window through its announcer.
+void Announce(QWidget& window, const QString& message)
+{
+    // Not only while a screen reader listens: one may start at any time, and
+    // the platform's bridge drops what no one hears.
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new Announcer(&window);
+        announcer->resize(0, 0);
+    }
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -337,20 +352,6 @@ void AnnounceValue(ValueBox& box, const QString& old)
     }
     QAccessibleTextUpdateEvent changed(&box, 0, old, box.text());
     QAccessible::updateAccessibility(&changed);
-}
-
-void Announce(QWidget& window, const QString& message)
-{
-    // Not only while a screen reader listens: one may start at any time, and
-    // the platform's bridge drops what no one hears.
-    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer) {
-        announcer = new Announcer(&window);
-        announcer->resize(0, 0);
-    }
-    announcer->hide();
-    announcer->setAccessibleName(message);
-    announcer->show();
 }
 
 void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
