@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
     xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
     fonts-liberation2 poppler-utils
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db
     "$@"

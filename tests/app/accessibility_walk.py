@@ -4,13 +4,18 @@ no two share one, each spinner is a spin button with its level as a value
 in its range, and a value set over the bus steps the level and its budget
 as a click on the arrows does. Then, with the X keyboard's own bindings
 (which Qt's offscreen platform in the widget tests does not have), Ctrl+Y
-redoes in the notes window. Prints what it found; exits 1 on a fault."""
+redoes in the notes window. Every text object of both windows answers every
+boundary type at its start, its last character and its end, each question
+within a second (a program that loops for ever fails the question, not the
+run), and a one-line text has one attribute run over all of it. Prints what
+it found; exits 1 on a fault."""
 
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 TITLE = "Tarvin: Mirolta - Zelmor"
 FOCUSABLE_CONTROLS = 148  # 94 levels, 23 text boxes, 22 value boxes, the tick, 8 buttons
@@ -54,6 +59,57 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+BOUNDARIES = {
+    pyatspi.TEXT_BOUNDARY_CHAR: "char",
+    pyatspi.TEXT_BOUNDARY_WORD_START: "word start",
+    pyatspi.TEXT_BOUNDARY_WORD_END: "word end",
+    pyatspi.TEXT_BOUNDARY_SENTENCE_START: "sentence start",
+    pyatspi.TEXT_BOUNDARY_SENTENCE_END: "sentence end",
+    pyatspi.TEXT_BOUNDARY_LINE_START: "line start",
+    pyatspi.TEXT_BOUNDARY_LINE_END: "line end",
+}
+ANSWER_SECONDS = 1
+
+
+def ask_every_boundary(faults, window, what):
+    """Asks every text object under the window for the text at, before and
+    after its start, its last character and its end, by every boundary type.
+    Each question has a deadline: the bus gives up after a second. Returns
+    how many questions were answered."""
+    found = []
+    walk(window, found)
+    texts = [node for node in found if "Text" in pyatspi.listInterfaces(node)]
+    if not texts:
+        faults.append(f"no text object in {what}")
+    asked = 0
+    Atspi.set_timeout(ANSWER_SECONDS * 1000, 15000)
+    try:
+        for node in texts:
+            text = node.queryText()
+            length = text.characterCount
+            whole = text.getText(0, -1)
+            for offset in sorted({0, max(length - 1, 0), length}):
+                for boundary, name in BOUNDARIES.items():
+                    for ask in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                        started = time.monotonic()
+                        try:
+                            ask(offset, boundary)
+                        except GLib.Error as error:
+                            faults.append(f"'{node.name}' ({what}, '{whole}') did not answer {ask.__name__} "
+                                          f"at {offset} by {name}: {error.message}")
+                            return asked
+                        if time.monotonic() - started > ANSWER_SECONDS:
+                            faults.append(f"'{node.name}' answered {ask.__name__} at {offset} by {name} late")
+                        asked += 1
+            if "\n" not in whole and length > 0:
+                _, start, end = text.getAttributeRun(0, False)
+                if (start, end) != (0, length):
+                    faults.append(f"'{node.name}' ('{whole}') has an attribute run {start}..{end}, not 0..{length}")
+    finally:
+        Atspi.set_timeout(-1, -1)
+    return asked
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
@@ -84,6 +140,8 @@ def notes_redo(faults, info_button):
     wait_for("the memo with the focus", lambda: memo.getState().contains(pyatspi.STATE_FOCUSED), 20)
     xdotool("type", "--delay", "30", "Zbyszko")
     wait_for("the typed text in the memo", lambda: text_of(memo) == "Zbyszko", 20)
+    asked = ask_every_boundary(faults, window, "the notes window")
+    print(f"the notes window answered {asked} text questions")
     for redo in ("ctrl+y", "ctrl+shift+z"):
         xdotool("key", "ctrl+z")
         wait_for("the memo emptied by Ctrl+Z", lambda: text_of(memo) == "", 10)
@@ -136,6 +194,18 @@ def main():
         if kondycja.description != f"Pozostało: {text_of(left)}":
             faults.append(f"Kondycja is described as '{kondycja.description}'")
 
+    # Words at the end of a name: Qt 6.4's own line edit looped for ever there.
+    name_box = names.get("Imię", [None])[0]
+    if name_box is not None:
+        name_box.queryEditableText().setTextContents("Borin z gór. Drugie zdanie")
+        wait_for("the name set over the bus", lambda: text_of(name_box) == "Borin z gór. Drugie zdanie", 10)
+    asked = ask_every_boundary(faults, window, "the main window")
+    print(f"the main window answered {asked} text questions")
+    if any("did not answer" in fault for fault in faults):
+        for fault in faults:
+            print("FAIL:", fault)
+        return 1  # the program no longer answers
+
     info_button = names.get("Info", [None])[0]
     if info_button is None:
         faults.append("no 'Info' button among the controls")
@@ -147,7 +217,8 @@ def main():
     if faults:
         return 1
     print(f"PASS: {len(focusable)} focusable controls, each named once; {len(spinners)} spin buttons; "
-          "a level set over the bus stepped the sheet; Ctrl+Y redid in the notes window")
+          "a level set over the bus stepped the sheet; every text answered every boundary at once; "
+          "Ctrl+Y redid in the notes window")
     return 0
 
 

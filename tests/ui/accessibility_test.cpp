@@ -115,8 +115,13 @@ TEST_F(Accessibility, NamesComeFromTheCaptionsOfTheLayout)
         {"EUmierajacy", u"Stadia żyw., Umier"},
         {"EPunkty", u"Punkty"},
         {"EPozostalo", u"Pozostało"},
-        {"EIloscU", u"Umiejętnośći, Ilość"},
-        {"EUmiejetnosci", u"Umiejętnośći, Punkty"},
+        // Spelt right, though the sheet draws some captions with a slip.
+        {"EIloscU", u"Umiejętności, Ilość"},
+        {"EUmiejetnosci", u"Umiejętności, Punkty"},
+        {"TZbieranieinf", u"Zbieranie informacji"},
+        {"TPrzemiawianie", u"Przemawianie"},
+        {"TRyboustwo", u"Rybołówstwo"},
+        {"TSzposzczeg", u"Spostrzegawczość"},
         {"BSave", u"Zapisz"},
         {"BitBtn1", u"Ustaw rasę / Resetuj Postać"},
         {"GPdf", u"Zapisz kartę postaci jako PDF"},
@@ -155,7 +160,7 @@ TEST_F(Accessibility, ASpinnerIsDescribedByItsBudget)
     EXPECT_EQ(Of("TSila")->text(QAccessible::Description), u"Pozostało: "_s + Text("EPozostalo"));
     Click("SPlywanie", Up);
     EXPECT_EQ(Of("TPlywanie")->text(QAccessible::Description),
-              u"Umiejętnośći, Ilość: "_s + Text("EIloscU") + u"; Umiejętnośći, Punkty: "_s + Text("EUmiejetnosci"));
+              u"Umiejętności, Ilość: "_s + Text("EIloscU") + u"; Umiejętności, Punkty: "_s + Text("EUmiejetnosci"));
     EXPECT_EQ(Of("SPlywanie")->text(QAccessible::Description), Of("TPlywanie")->text(QAccessible::Description));
 }
 
@@ -314,6 +319,96 @@ const auto kCaseName = [](const auto& info) { return std::string(info.param.name
 INSTANTIATE_TEST_SUITE_P(OneLevel, SpinnerValue, ::testing::ValuesIn(kOneLevel), kCaseName);
 INSTANTIATE_TEST_SUITE_P(MoreLevels, SpinnerValue, ::testing::ValuesIn(kMoreLevels), kCaseName);
 INSTANTIATE_TEST_SUITE_P(OneLevel, SpinnerClick, ::testing::ValuesIn(kOneLevel), kCaseName);
+
+} // namespace
+} // namespace zelmor::test
+
+namespace zelmor::test {
+namespace {
+
+// What the window says of its own accord, as a screen reader hears it: the
+// names of the notifications it shows. (The offscreen platform has no
+// accessibility bridge, so the shows are watched, not the events.)
+class Listener : public QObject {
+public:
+    std::vector<QString> Heard;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(watched);
+            if (iface && iface->role() == QAccessible::Notification)
+                Heard.push_back(iface->text(QAccessible::Name));
+        }
+        return false;
+    }
+};
+
+struct SpeechCase {
+    const char* name;
+    const char* spinner;
+    std::vector<std::pair<const char*, int>> before; // clicks up (or down, below 0) first
+    Qt::Key key;
+    const char16_t* said;
+};
+
+void PrintTo(const SpeechCase& c, std::ostream* os) { *os << c.name; }
+
+class StepSpeech : public Accessibility, public ::testing::WithParamInterface<SpeechCase> {
+protected:
+    StepSpeech()
+    {
+        QCoreApplication::instance()->installEventFilter(&listener);
+        // What a hidden window shows is not shown.
+        w.mainWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.mainWindow.get()));
+    }
+    ~StepSpeech() override { QCoreApplication::instance()->removeEventFilter(&listener); }
+
+    Listener listener;
+};
+
+// An arrow key on a level's box says the new level and each counter the step
+// changed, or why the level stayed, and what an overspent counter lacks.
+TEST_P(StepSpeech, SaysTheLevelAndTheCountersTheStepChanged)
+{
+    const SpeechCase& c = GetParam();
+    for (const auto& [spinner, clicks] : c.before)
+        Click(spinner, clicks > 0 ? Up : Down, std::abs(clicks));
+    listener.Heard.clear();
+    QTest::keyClick(Find<UpDown>(c.spinner)->buddy(), c.key);
+    EXPECT_EQ(listener.Heard, std::vector<QString>{QString::fromUtf16(c.said)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StepSpeech,
+    ::testing::Values(
+        SpeechCase{"TraitUp", "SSila", {}, Qt::Key_Up, u"2. Pozostało: 24"},
+        SpeechCase{"TraitAtItsMaximum", "SSila", {{"SSila", 3}}, Qt::Key_Up, u"Nie więcej: 4 to maksimum"},
+        SpeechCase{"TraitAtItsMinimum", "SKondycja", {}, Qt::Key_Down, u"Nie mniej: 1 to minimum"},
+        SpeechCase{"TraitOverspent",
+                   "SZwinnosc",
+                   {{"SKondycja", 3}, {"SSila", 3}, {"SZwinnosc", 2}},
+                   Qt::Key_Up,
+                   u"4. Pozostało: -1, brak punktów"},
+        SpeechCase{"IntelektMovesThreeCounters",
+                   "SIntelekt",
+                   {},
+                   Qt::Key_Up,
+                   u"2. Pozostało: 24. Umiejętności, Ilość: 6. Umiejętności, Punkty: 24"},
+        SpeechCase{"SkillPick", "SPlywanie", {}, Qt::Key_Up, u"1. Umiejętności, Ilość: 2"},
+        SpeechCase{"SkillPoints", "SPlywanie", {{"SPlywanie", 1}}, Qt::Key_Up, u"2. Umiejętności, Punkty: 19"},
+        SpeechCase{"SkillPickBack", "SPlywanie", {{"SPlywanie", 1}}, Qt::Key_Down, u"0. Umiejętności, Ilość: 3"},
+        SpeechCase{"NoPicksLeft",
+                   "SEmpatia",
+                   {{"SPlywanie", 1}, {"SWigor", 1}, {"SGornictwo", 1}},
+                   Qt::Key_Up,
+                   u"1. Umiejętności, Ilość: -1, brak wyborów"},
+        SpeechCase{"SkillAtItsMinimum", "SPlywanie", {}, Qt::Key_Down, u"Nie mniej: 0 to minimum"},
+        SpeechCase{"Manewry", "SManewry", {}, Qt::Key_Up, u"1. Umiejętności, Punkty: 20"},
+        SpeechCase{"PoolDown", "SPunkty", {}, Qt::Key_Down, u"34. Pozostało: 25"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmor::test

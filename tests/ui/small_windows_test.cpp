@@ -147,6 +147,45 @@ TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
     EXPECT_EQ(finfo.Info(), notes);
 }
 
+// The memo is named for assistive technology, and the tab keys leave it as
+// they leave a one-line box, forwards or back, with Ctrl too: no key puts a
+// tab into the notes. Notes loaded with tabs keep them.
+struct TabCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* focused; // where the focus goes
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class MemoTab : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(MemoTab, LeavesTheMemoAndTypesNoTab)
+{
+    NotesDialog finfo;
+    const AdditionalInfo loaded{{"Łuk\tmiecz", "\tsztylet"}, false};
+    finfo.SetInfo(loaded);
+    finfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finfo));
+    QPlainTextEdit* memo = finfo.MInfo();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Name), u"Dodatkowe informacje");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    ASSERT_EQ(QApplication::focusWidget(), memo);
+    QTest::keyClick(memo, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(GetParam().focused));
+    EXPECT_EQ(finfo.Info(), loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MemoTab,
+    ::testing::Values(TabCase{"Tab", Qt::Key_Tab, Qt::NoModifier, "CDolacz"},
+                      TabCase{"ShiftTab", Qt::Key_Backtab, Qt::ShiftModifier, "Button1"},
+                      TabCase{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, "CDolacz"},
+                      TabCase{"CtrlShiftTab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Button1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A line longer than the memo is wide brings no horizontal bar and stays one
 // line; many lines bring the vertical bar into use.
 TEST(InfoWindow, MemoScrollsOnlyVertically)

@@ -4,6 +4,7 @@
 #include "ui/about_dialog/about_dialog.h"
 #include "ui/notes_dialog/notes_dialog.h"
 #include "ui/race_dialog/race_dialog.h"
+#include "ui/sheet/accessibility.h"
 #include "ui/sheet/sheet_view.h"
 
 #include <QDropEvent>
@@ -110,8 +111,10 @@ MainWindow::MainWindow()
     // The steps of a held arrow or arrow key and its release are one.
     connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { editor_.Press(spinner); });
     connect(view_, &SheetView::stepped, this, [this](SpinnerMember spinner, Direction direction) {
+        const Sheet before = editor_.sheet();
         editor_.Step(spinner, direction);
         Refresh();
+        AnnounceStep(*view_, DescribeStep(before, editor_.sheet(), spinner, direction));
     });
     connect(view_, &SheetView::released, this, [this](SpinnerMember spinner) {
         editor_.Release(spinner);

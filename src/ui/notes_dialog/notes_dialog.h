@@ -44,6 +44,7 @@ public:
     QPushButton* Button1() const { return Button1_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "ui/sheet/accessibility.h"
 
+#include "ui/sheet/accessible_text.h"
 #include "ui/sheet/control_names.h"
+#include "ui/sheet/sheet_layout.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/sheet/updown.h"
 #include "ui/sheet/value_box.h"
@@ -8,7 +10,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLineEdit>
 #include <QStringList>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +24,7 @@ namespace {
 
 // A widget's text as a read-only text interface: a screen reader reads it
 // whole or by characters, words or lines; nothing can be selected or typed.
-class ReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadOnlyText : public QAccessibleWidget, public OneLineText {
 public:
     ReadOnlyText(QWidget* widget, QAccessible::Role role, QWidget* namedBy)
         : QAccessibleWidget(widget, role), namedBy_(namedBy)
@@ -58,15 +62,115 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
 
 private:
     QWidget* namedBy_;
+};
+
+// A line edit as Qt's own interface shows it (an editable text, its text,
+// cursor and selection), with the boundary and attribute answers of a
+// one-line text. Only for a line edit that shows its text as typed.
+class LineEditAccessible final : public QAccessibleWidget, public OneLineText, public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Edit()->text();
+        QString text = QAccessibleWidget::text(t);
+        if (text.isEmpty() && t == QAccessible::Description)
+            text = Edit()->placeholderText();
+        return text;
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value)
+            return QAccessibleWidget::setText(t, text);
+        QString wanted = text;
+        int at = 0;
+        if (!Edit()->validator() || Edit()->validator()->validate(wanted, at) == QValidator::Acceptable)
+            Edit()->setText(wanted);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index != 0 || !Edit()->hasSelectedText())
+            return;
+        *start = Edit()->selectionStart();
+        *end = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override
+    {
+        const QString character = text(offset, offset + 1);
+        if (character.isEmpty())
+            return {};
+        // From where the cursor stands, which the line edit tells, along the
+        // text in its font.
+        const QFontMetrics metrics(Edit()->font());
+        const QString shown = Edit()->text();
+        const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(Edit()->cursorPosition()));
+        return {Edit()->mapToGlobal(QPoint(x, cursor.y())),
+                QSize(metrics.horizontalAdvance(character), metrics.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        Edit()->setCursorPosition(end);
+        Edit()->setCursorPosition(start);
+    }
+
+    void deleteText(int start, int end) override { Edit()->setText(Edit()->text().remove(start, end - start)); }
+    void insertText(int offset, const QString& text) override { Edit()->setText(Edit()->text().insert(offset, text)); }
+    void replaceText(int start, int end, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
 };
 
 // A value box of a derived value or a counter.
@@ -185,8 +289,25 @@ private:
     const SheetView::SpinnerControl& spinner_;
 };
 
+// What a window says to assistive technology of its own accord: an empty
+// widget known as a notification, named by the message and shown anew for
+// each one. Qt 6.4's AT-SPI bridge sends a changed name or description as the
+// object's path instead of its text, which a screen reader cannot speak; a
+// notification that shows is read whole, the same message again included.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (className == QLatin1StringView(QLineEdit::staticMetaObject.className())) {
+        auto* edit = static_cast<QLineEdit*>(object);
+        return edit->echoMode() == QLineEdit::Normal ? new LineEditAccessible(edit) : nullptr;
+    }
     const bool box = className == QLatin1StringView(ValueBox::staticMetaObject.className());
     if (!box && className != QLatin1StringView(UpDown::staticMetaObject.className()))
         return nullptr;
@@ -195,6 +316,21 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         if (const SheetView::SpinnerControl* spinner = view->SpinnerOf(widget))
             return new SpinnerAccessible(widget, *view, *spinner);
     return box ? new ValueBoxAccessible(static_cast<ValueBox*>(widget)) : nullptr;
+}
+
+// Says a message on behalf of the window through its announcer.
+void Announce(QWidget& window, const QString& message)
+{
+    // Not only while a screen reader listens: one may start at any time, and
+    // the platform's bridge drops what no one hears.
+    auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        announcer = new Announcer(&window);
+        announcer->resize(0, 0);
+    }
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
 }
 
 } // namespace
@@ -218,15 +354,32 @@ void AnnounceValue(ValueBox& box, const QString& old)
     QAccessible::updateAccessibility(&changed);
 }
 
-void AnnounceBudget(const SheetView& view)
+void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
 {
-    if (!QAccessible::isActive())
-        return;
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !view.SpinnerOf(focus))
-        return;
-    QAccessibleEvent changed(focus, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    QStringList parts;
+    const QString level = QString::number(outcome.Level);
+    switch (outcome.Refused) {
+    case StepOutcome::Refusal::AtMax:
+        parts << QStringLiteral("Nie więcej: %1 to maksimum").arg(level);
+        break;
+    case StepOutcome::Refusal::AtMin:
+        parts << QStringLiteral("Nie mniej: %1 to minimum").arg(level);
+        break;
+    case StepOutcome::Refusal::None:
+        parts << level;
+        break;
+    }
+    for (const StepOutcome::Counter& counter : outcome.Changed) {
+        const auto row = std::ranges::find(SheetLayout(), counter.Box, &SheetPlace::counter);
+        QString said = ControlName(QString::fromLatin1(row->name)) + QStringLiteral(": ") +
+                       QString::fromStdString(counter.Now.Text);
+        if (counter.Now.Red)
+            said += counter.Picks ? QStringLiteral(", brak wyborów") : QStringLiteral(", brak punktów");
+        parts << said;
+    }
+    Announce(*view.window(), parts.join(QStringLiteral(". ")));
 }
 
 } // namespace zelmor
+
+#include "accessibility.moc"

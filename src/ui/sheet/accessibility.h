@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/step_outcome.h"
+
 class QString;
 
 namespace zelmor {
@@ -18,7 +20,11 @@ class ValueBox;
 //   through the arrows' own signals: the press, one step after another while
 //   the level moves towards the value (one step when it is already at the
 //   end, as a click there), and the release. The window so takes it as one
-//   click, with its rules, red marks, undo step and release recomputation.
+//   click, with its rules, red marks, undo step and release recomputation;
+// - a line edit (one that shows its text as typed) is an editable text as Qt
+//   makes it, its boundaries and attributes answered as every one-line text
+//   of the program answers them (accessible_text.h);
+// - the window's notification, which says what AnnounceStep tells.
 // Installed once for the program's run; a second call does nothing.
 void InstallAccessibility();
 
@@ -26,8 +32,11 @@ void InstallAccessibility();
 // screen reader can read the new level or value.
 void AnnounceValue(ValueBox& box, const QString& old);
 
-// Tells assistive technology that the budget counters changed: the focused
-// spinner's description, which holds them, is read again.
-void AnnounceBudget(const SheetView& view);
+// Tells assistive technology what a user step did: the new level, or that
+// the range refused the step at its maximum or minimum, and each budget
+// counter the step changed with its new value, an overspent one with what it
+// lacks ("Pozostało: -2, brak punktów"). A screen reader speaks it at once,
+// also when it is the same as the last.
+void AnnounceStep(const SheetView& view, const StepOutcome& outcome);
 
 } // namespace zelmor

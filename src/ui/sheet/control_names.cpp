@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace zelmor {
 
@@ -19,6 +21,23 @@ struct Found {
     const SheetPlace* row = nullptr;
     Part part = Part::Own;
 };
+
+// The captions the sheet draws with a slip (kept on the sheet as the program
+// has always drawn them), as assistive technology says them: spelt right.
+constexpr std::pair<std::u16string_view, std::u16string_view> kSpeltRight[] = {
+    {u"Umiejętnośći", u"Umiejętności"},          {u"Zbieranie informacjii", u"Zbieranie informacji"},
+    {u"Przemiawianie", u"Przemawianie"},         {u"Rybołóstwo", u"Rybołówstwo"},
+    {u"Sposztrzegawczość", u"Spostrzegawczość"},
+};
+
+QString Spoken(const char16_t* caption)
+{
+    const std::u16string_view drawn(caption);
+    const auto* right =
+        std::ranges::find(kSpeltRight, drawn, &std::pair<std::u16string_view, std::u16string_view>::first);
+    const std::u16string_view said = right == std::end(kSpeltRight) ? drawn : right->second;
+    return QString::fromUtf16(said.data(), static_cast<qsizetype>(said.size()));
+}
 
 bool Is(const char* name, std::string_view wanted) { return name && wanted == name; }
 
@@ -59,7 +78,7 @@ Listed Find(std::string_view names, std::string_view control)
 
 QString CaptionText(const SheetPlace& caption, Listed listed)
 {
-    QString text = QString::fromUtf16(caption.text);
+    QString text = Spoken(caption.text);
     if (!caption.heading && listed.count > 1) {
         const QStringList parts = text.split(u'/');
         if (parts.size() == listed.count)
@@ -84,7 +103,7 @@ QString ControlName(QStringView objectName)
     QStringList headings, own;
     for (const char16_t* line : {row.kind == Kind::Row ? row.text : nullptr, row.text2})
         if (line)
-            own << QString::fromUtf16(line);
+            own << Spoken(line);
     int number = 0;
     for (const SheetPlace& caption : SheetLayout()) {
         if (!caption.names)
@@ -104,7 +123,7 @@ QString ControlName(QStringView objectName)
     }
     QString control = own.join(u' ');
     if (control.isEmpty())
-        control = QString::fromUtf16(row.text ? row.text : row.tip);
+        control = Spoken(row.text ? row.text : row.tip);
     return heading.isEmpty() ? control : heading + QStringLiteral(", ") + control;
 }
 

@@ -340,11 +340,9 @@ void SheetView::Show(const Sheet& sheet)
         show(c.box, QString::fromStdString(sheet.*c.member));
     for (const DerivedControl& c : derived_)
         c.box->setText(QString::fromStdString(sheet.*c.member));
-    bool spent = false;
     for (CounterControl& c : counters_) {
         const CounterBox& counter = sheet.*c.member;
         const QString text = QString::fromStdString(counter.Text);
-        spent |= c.box->text() != text;
         c.box->setText(text);
         c.red = counter.Red;
         Colour(c);
@@ -360,9 +358,6 @@ void SheetView::Show(const Sheet& sheet)
     }
     CProfesja_->setChecked(sheet.CProfesja);
     EProfesja_->setEnabled(sheet.EProfesjaEnabled);
-    // A screen reader hears what a step spent along with the new level.
-    if (spent)
-        AnnounceBudget(*this);
 }
 
 QColor SheetView::OverspentColour() const { return Readable(Qt::red, palette().color(QPalette::Base)); }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the real program and the real screen reader, Debian's Orca, on a
+# virtual X display with a private session bus and the accessibility bus,
+# presses keys as a blind player does and reads what Orca spoke: Orca speaks
+# into its debug log only ("SPEECH OUTPUT" lines), with no speech server, from
+# settings in a scratch home. screen_reader_speech.py holds the keys and what
+# must be heard. Skips (status 77) only where Orca or the tools are missing
+# or the buses cannot start.
+#
+#   screen_reader.sh PROGRAM
+set -euo pipefail
+. "$(dirname "$0")/../../scripts/checks.sh"
+
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+
+if [ -z "${ZELMOR_SESSION_BUS:-}" ]; then
+    needs scripts/install-deps.sh orca Xvfb openbox xdpyinfo xprop xdotool dbus-run-session dbus-send \
+        dbus-update-activation-environment
+    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+        echo "SKIP: /usr/bin/python3 cannot import pyatspi (python3-pyatspi; scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+    export ZELMOR_SESSION_BUS=1
+    status=0
+    dbus-run-session -- "$0" "$@" || status=$?
+    if [ "$status" -eq 127 ]; then
+        echo "SKIP: dbus-run-session could not start a session bus"
+        exit 77
+    fi
+    exit "$status"
+fi
+
+. "$here/../../scripts/virtual-display.sh" 1024x768
+
+dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >"$work/a11y-bus.log" 2>&1; then
+    echo "SKIP: the accessibility bus does not start (at-spi2-core):"
+    cat "$work/a11y-bus.log"
+    exit 77
+fi
+
+# A scratch home: neither Orca nor the program touches the user's settings.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
+# Orca loads this from its settings folder once its debug log is open: no
+# speech server (speech goes to the log alone), and the log written line by
+# line, as Orca itself would only write it in blocks.
+cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
+import orca.debug
+import orca.settings
+
+orca.settings.speechServerFactory = None
+orca.settings.speechFactoryModules = []
+if orca.debug.debugFile:
+    orca.debug.debugFile.flush()
+    orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
+PY
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+(cd "$work" && exec "$program") >"$work/zelmor.log" 2>&1 &
+pids+=($!)
+export ORCA_LOG="$work/orca.log"
+orca --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
+pids+=($!)
+
+if ! /usr/bin/python3 "$here/screen_reader_speech.py"; then
+    echo "--- what Orca spoke:"
+    grep -a "SPEECH OUTPUT" "$ORCA_LOG" || true
+    echo "--- Orca's output:"
+    cat "$work/orca.out"
+    echo "--- program's output:"
+    cat "$work/zelmor.log"
+    exit 1
+fi
