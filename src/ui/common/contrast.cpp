@@ -22,8 +22,9 @@ double RelativeLuminance(const QColor& colour)
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
-    const auto [darker, lighter] = std::minmax(RelativeLuminance(a), RelativeLuminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor Readable(const QColor& colour, const QColor& background, double ratio)
