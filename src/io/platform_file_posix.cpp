@@ -372,12 +372,12 @@ QByteArray TemporaryPrefix(const QByteArray& name)
 
 bool IsTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 {
-    if (!entry.startsWith(prefix) || !entry.endsWith(".tmp"))
+    if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(".tmp"))
         return false;
     const QByteArrayView random = QByteArrayView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
-    return !random.isEmpty() && random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-    });
+    return random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+           });
 }
 
 // Removes the temporaries of the program's pattern for the file name in the

@@ -398,6 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeftoverCase{"OfAnotherFile", ".u.tmr.3kf9wz1q.tmp", true, false, false},
                       LeftoverCase{"NotTheProgramsPattern", ".t.tmr.3KF9WZ1Q.tmp", true, false, false},
                       LeftoverCase{"NoRandomPart", ".t.tmr..tmp", true, false, false},
+                      LeftoverCase{"NoRandomPartNorDot", ".t.tmr.tmp", true, false, false},
                       LeftoverCase{"NotHidden", "t.tmr.3kf9wz1q.tmp", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
