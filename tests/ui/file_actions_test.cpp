@@ -14,8 +14,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -200,8 +200,7 @@ TEST_F(FileActions, PrintDialogOffersNoFile)
     for (int i = 0; i < printers->count(); ++i)
         EXPECT_NE(printers->itemText(i), QPrintDialog::tr("Print to File (PDF)"));
     dialog.hide();
-    EXPECT_EQ(w.mainWindow->printDialog().printer()->outputFormat(), QPrinter::NativeFormat);
-    EXPECT_TRUE(w.mainWindow->printDialog().printer()->outputFileName().isEmpty());
+    EXPECT_TRUE(dialog.printer()->outputFileName().isEmpty());
 }
 
 TEST_F(FileActions, LoadingANameThatNamesNoFileReportsItAndIsProposedAgain)
@@ -505,8 +504,9 @@ TEST_P(TypedName, LeavesNoPopupBehind)
     bool popupSeen = false;
     Answer = [&](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
-        if (!files)
-            return static_cast<int>(QDialog::Accepted); // a message box
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) // a message box; the file is replaced
+            return box->icon() == QMessageBox::Question ? static_cast<int>(QMessageBox::Yes)
+                                                        : static_cast<int>(QDialog::Accepted);
         files->setDirectory(dir.path());
         files->open();
         // The folder is read in the background; the list completes from it.

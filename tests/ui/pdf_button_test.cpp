@@ -265,8 +265,9 @@ TEST_P(PdfOverACharacter, IsRefusedAndTheFileKept)
     EXPECT_EQ(Boxes[0].text,
               u"Plik „"_s + path + u"” to plik postaci: karta PDF by go zastąpiła. Podaj inną nazwę pliku PDF."_s);
     EXPECT_TRUE(Questions.empty());
-    if (c.character)
+    if (c.character) {
         EXPECT_EQ(FileBytes(path), character);
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
