@@ -18,11 +18,11 @@
 #include "io/report_print.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace zelmor {
 
