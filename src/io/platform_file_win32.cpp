@@ -356,8 +356,9 @@ struct AtomicFile::Temporary {
             ::DeleteFileW(path.c_str());
     }
 
-    // The error of the failed create, or 0.
-    DWORD Create(const QString& folder, const QString& name)
+    // Makes the temporary beside the target; the error of the failed
+    // create, or 0.
+    DWORD Create()
     {
         const QString prefix = InFolder(folder) + TemporaryPrefix(name);
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -407,7 +408,7 @@ FileResult AtomicFile::Open(const QString& path)
     temporary->target = wide;
     temporary->folder = FolderOf(target);
     temporary->name = name;
-    if (const DWORD error = temporary->Create(temporary->folder, name))
+    if (const DWORD error = temporary->Create())
         return ErrorOf(error);
     temporary_ = std::move(temporary);
     return std::nullopt;
