@@ -1,6 +1,7 @@
 #include "app/batch.h"
 
 #include "io/character_file.h"
+#include "io/pdf_target.h"
 #include "io/platform_file.h"
 
 #include <QStringList>
@@ -63,6 +64,12 @@ std::optional<int> Batch::RefuseOutput(const QString& output, const QStringList&
                         .toStdString();
             return 2;
         }
+    }
+    // As the window's PDF button refuses it: also a character file that is
+    // no input, under a name ending in .pdf.
+    if (const Failure refused = RefusePdfTarget(output)) {
+        err_ << platform::EncodeName(*refused + QStringLiteral(".\nPomoc: zelmor --help\n")).toStdString();
+        return 2;
     }
     switch (platform::KindOf(output)) {
     case platform::FileKind::Missing:

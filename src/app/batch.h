@@ -38,8 +38,9 @@ public:
     // One PDF at output holding, for every file in order, its sheet page
     // and its report pages. Nothing is written when no file loads. Before
     // anything is read, an output that is one of the files (by any name or
-    // link) is refused as a bad command line (2), one that is there and is
-    // no regular file as the loader refuses it (1). The PDF is written page
+    // link) or another character file (RefusePdfTarget) is refused as a bad
+    // command line (2), one that is there and is no regular file as the
+    // loader refuses it (1). The PDF is written page
     // by page, holding one character's report at a time.
     int WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
                  const QString& creator) const;

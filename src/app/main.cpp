@@ -13,7 +13,18 @@
 
 namespace {
 
-int RunWindow(int argc, char* argv[], const zelmor::CommandLine& line)
+// What Qt is given of the command line: the program's name and nothing
+// more. Every argument after it is the program's own (ParseCommandLine),
+// so that a file named like one of Qt's options (-platform, -style,
+// -reverse...) stays a file, also after "--", which Qt does not know. Qt
+// still reads its environment (QT_QPA_PLATFORM...).
+struct QtArguments {
+    explicit QtArguments(char* argv[]) : program{argv[0], nullptr} {}
+    int count = 1; // Qt keeps a reference to it
+    char* program[2];
+};
+
+int RunWindow(QtArguments& qt, const zelmor::CommandLine& line)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt would end the program with a trace of its plugin search instead.
@@ -24,7 +35,7 @@ int RunWindow(int argc, char* argv[], const zelmor::CommandLine& line)
     }
 #endif
     zelmor::KeepNoSettings();
-    QApplication app(argc, argv);
+    QApplication app(qt.count, qt.program);
     zelmor::SetApplicationNames();
     // Kept to the end: removing it would turn the dialogs back to English.
     const auto polish = zelmor::InstallQtTranslation();
@@ -47,22 +58,22 @@ void KeepQtQuiet()
 }
 
 // The reports need no more than Qt's core.
-int RunRaport(int argc, char* argv[], const QStringList& files)
+int RunRaport(QtArguments& qt, const QStringList& files)
 {
     KeepQtQuiet();
-    QCoreApplication app(argc, argv);
+    QCoreApplication app(qt.count, qt.program);
     zelmor::SetApplicationNames();
     return zelmor::Batch(std::cerr).WriteReports(files, std::cout);
 }
 
 // The sheet pages are drawn by the window's widgets, which need a platform
 // but no display: the offscreen one, whatever the environment asks for.
-int RunPdf(int argc, char* argv[], const QString& output, const QStringList& files)
+int RunPdf(QtArguments& qt, const QString& output, const QStringList& files)
 {
     KeepQtQuiet();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     zelmor::UseSystemFontsOffscreen();
-    QApplication app(argc, argv);
+    QApplication app(qt.count, qt.program);
     zelmor::SetApplicationNames();
     zelmor::OffscreenSheet offscreen;
     return zelmor::Batch(std::cerr).WritePdf(
@@ -81,13 +92,14 @@ int main(int argc, char* argv[])
     // Decided before any application object exists: only the window needs
     // a display.
     const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
+    QtArguments qt(argv);
     switch (line.mode) {
     case zelmor::Mode::Window:
-        return RunWindow(argc, argv, line);
+        return RunWindow(qt, line);
     case zelmor::Mode::Raport:
-        return RunRaport(argc, argv, line.files);
+        return RunRaport(qt, line.files);
     case zelmor::Mode::Pdf:
-        return RunPdf(argc, argv, line.output, line.files);
+        return RunPdf(qt, line.output, line.files);
     case zelmor::Mode::Help:
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:

@@ -55,11 +55,19 @@ FileError FolderOpenedAsFile();
 // and removes a file it created.
 [[nodiscard]] FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes);
 
-// A file replaced whole or not at all: the bytes go to a temporary file
-// beside the target, are synced to the disk, take the target's name by a
-// rename, and the folder is synced so that the rename holds. A link is
-// followed, also to a file it names that is not there yet, and stays a link.
-// A replaced file keeps its owner, group and mode where the system allows.
+// A file replaced whole or not at all: the bytes go to a new file in the
+// target's folder, are synced to the disk, take the target's name by a
+// rename, and the folder is synced so that the rename holds. On Linux the new
+// file has no name until it is whole (O_TMPFILE), so a crash leaves nothing
+// behind; where the file system cannot, and on Windows, it is a temporary
+// named ".NAME.RANDOM.tmp" beside the target, and the next save of NAME
+// removes such temporaries that a killed save left (stale ones only: held
+// by no live save, ten minutes old). On POSIX systems every call is made
+// relative to the folder, so a path of any length the system takes saves.
+// A link is followed, also to a file it names that is not there yet, and
+// stays a link. A replaced file keeps its owner, group, mode, extended
+// attributes and access control lists where the system allows; a second
+// hard link to it keeps the old bytes, as the new file is a file of its own.
 // Until Commit succeeds the target is untouched, and a file that is dropped
 // uncommitted leaves nothing behind.
 class AtomicFile {

@@ -12,9 +12,11 @@
 #include <thread>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zelmor::platform {
@@ -143,16 +145,6 @@ bool IsLink(const QByteArray& name)
 {
     struct ::stat status {};
     return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
-}
-
-// errno of a failed sync of the folder, or 0. A file system that cannot sync
-// a folder says EINVAL; its renames are as durable as it can make them.
-int SyncFolder(const QByteArray& folder)
-{
-    const Descriptor fd(OpenFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0)
-        return errno;
-    return ::fsync(fd.Get()) == 0 || errno == EINVAL ? 0 : errno;
 }
 
 bool SetNonBlocking(int fd, bool on)
@@ -361,39 +353,192 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
     return std::nullopt;
 }
 
-// The temporary file beside the target: created exclusively, removed on
-// every way out unless it has taken the target's name.
+namespace {
+
+// How old a temporary of the program's pattern must be before a save beside
+// it may take it for one a crashed save left: a live save holds its
+// temporary locked, and only in the moment between making it and locking it
+// could a younger one be live.
+constexpr std::chrono::minutes kStaleAfter{10};
+
+// ".NAME.RANDOM.tmp": the name of the program's temporary beside the file
+// NAME, where RANDOM is a number in base 36. Only the name's head is used,
+// so that the temporary's name is never too long where the file's own is
+// not.
+QByteArray TemporaryPrefix(const QByteArray& name)
+{
+    return '.' + name.first(std::min<qsizetype>(name.size(), 200)) + '.';
+}
+
+bool IsTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
+{
+    if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(".tmp"))
+        return false;
+    const QByteArrayView random = QByteArrayView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
+    return random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// Removes the temporaries of the program's pattern for the file name in the
+// folder that a save killed part way has left: older than kStaleAfter and
+// locked by no one (a lock dies with its process). Another program's live
+// save keeps its own. Best effort: what cannot be told apart stays.
+void RemoveStaleTemporaries(int folder, const QByteArray& name)
+{
+    DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing == nullptr)
+        return;
+    const QByteArray prefix = TemporaryPrefix(name);
+    const auto staleBefore = std::chrono::system_clock::now() - kStaleAfter;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray entryName(entry->d_name);
+        if (!IsTemporaryOf(entryName, prefix))
+            continue;
+        const Descriptor fd(
+            ::openat(folder, entryName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct ::stat status {};
+        struct ::stat named {};
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec) >= staleBefore ||
+            ::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (::fstatat(folder, entryName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == status.st_dev && named.st_ino == status.st_ino)
+            ::unlinkat(folder, entryName.constData(), 0);
+    }
+    ::closedir(listing);
+}
+
+// The extended attributes of one file given to another, the access control
+// list (system.posix_acl_access) among them, as far as the system lets: a
+// name the file system or the user's rights refuse (trusted.*, another
+// user's security label) is left out, and the save goes on.
+void CopyAttributes(int from, int to)
+{
+    ssize_t size = ::flistxattr(from, nullptr, 0);
+    if (size <= 0)
+        return;
+    QByteArray names(size, '\0');
+    size = ::flistxattr(from, names.data(), static_cast<size_t>(names.size()));
+    if (size <= 0)
+        return;
+    names.truncate(size);
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        const ssize_t length = ::fgetxattr(from, attribute.constData(), nullptr, 0);
+        if (length < 0)
+            continue;
+        QByteArray value(length, '\0');
+        const ssize_t read = ::fgetxattr(from, attribute.constData(), value.data(), static_cast<size_t>(value.size()));
+        if (read >= 0)
+            ::fsetxattr(to, attribute.constData(), value.constData(), static_cast<size_t>(read), 0);
+    }
+}
+
+// The folder a save works in, opened once: every call of the save names its
+// file relative to it, so that a path of any length the system accepts
+// saves. Opened for reading, to be synced; a folder that may be written and
+// not read is opened as a place only, and its renames are not synced.
+int OpenFolder(const QByteArray& folder, bool& syncable)
+{
+    int fd = OpenFile(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    syncable = fd >= 0;
+    if (fd < 0 && errno == EACCES)
+        fd = OpenFile(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return fd;
+}
+
+} // namespace
+
+// The new file, made in the target's folder. Where the file system can, it
+// has no name until it is whole (O_TMPFILE): a crash leaves nothing. Else it
+// is a named temporary, locked while it lives, which a later save beside it
+// removes once it is stale. Removed on every way out unless it has taken the
+// target's name.
 struct AtomicFile::Temporary {
     QByteArray target; // the file to replace, its links followed
-    QByteArray folder;
-    QByteArray path;
+    QByteArray name;   // its last name, in the folder
+    Descriptor folder;
+    bool folderSyncable = false;
     Descriptor fd;
+    QByteArray path;   // the named temporary's name in the folder; empty while it has none
     FileResult failed; // the first write that failed
 
     ~Temporary()
     {
         fd.Reset();
         if (!path.isEmpty())
-            ::unlink(path.constData());
+            ::unlinkat(folder.Get(), path.constData(), 0);
     }
 
+    // The descriptor's own file through /proc, for linkat to give it a name.
+    QByteArray Unnamed() const { return "/proc/self/fd/" + QByteArray::number(fd.Get()); }
+
     // errno of the failed create, or 0.
-    int Create(const QByteArray& name, mode_t mode)
+    int Create(mode_t mode)
     {
+        fd.Reset(::openat(folder.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        struct ::stat status {};
+        if (fd.Get() >= 0 && ::stat(Unnamed().constData(), &status) == 0)
+            return Lock();
+        // No O_TMPFILE on this file system (or no /proc to name the file):
+        // a named temporary.
+        if (fd.Get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+        fd.Reset();
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            // The name's head only, so that the temporary's name is never too
-            // long where the file's own name is not.
-            const QByteArray candidate = folder + "/." + name.first(std::min<qsizetype>(name.size(), 200)) + '.' +
+            const QByteArray candidate = TemporaryPrefix(name) +
                                          QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-            fd.Reset(OpenFile(candidate, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            fd.Reset(::openat(folder.Get(), candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (fd.Get() >= 0) {
                 path = candidate;
-                return 0;
+                return Lock();
             }
-            if (errno != EEXIST)
+            if (errno != EEXIST && errno != EINTR)
                 return errno;
         }
         return EEXIST;
+    }
+
+    // Held until the file has the target's name, so that no other save
+    // takes the temporary for a stale one; a file system without locks
+    // goes without.
+    int Lock()
+    {
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS)
+            return 0;
+        return errno;
+    }
+
+    // Gives the whole file the target's name: a named temporary by a
+    // rename; an unnamed one by a link, straight to the target's name when
+    // that is free, or else to a temporary name first and then by a rename
+    // over the target, since a link never replaces a file. errno, or 0.
+    int TakeTargetName()
+    {
+        if (path.isEmpty()) {
+            if (::linkat(AT_FDCWD, Unnamed().constData(), folder.Get(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return 0;
+            if (errno != EEXIST)
+                return errno;
+            for (int attempt = 0; path.isEmpty() && attempt < kAttempts; ++attempt) {
+                const QByteArray candidate = TemporaryPrefix(name) +
+                                             QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+                if (::linkat(AT_FDCWD, Unnamed().constData(), folder.Get(), candidate.constData(), AT_SYMLINK_FOLLOW) ==
+                    0)
+                    path = candidate;
+                else if (errno != EEXIST)
+                    return errno;
+            }
+            if (path.isEmpty())
+                return EEXIST;
+        }
+        if (::renameat(folder.Get(), path.constData(), folder.Get(), name.constData()) != 0)
+            return errno;
+        path.clear(); // it has the target's name now: nothing to remove
+        return 0;
     }
 };
 
@@ -408,27 +553,34 @@ FileResult AtomicFile::Open(const QString& path)
     const QByteArray& target = temporary->target;
     if (IsLink(target))
         return ErrorAt(ELOOP, target);
-    temporary->folder = FolderAsWritten(target);
-    const QByteArray name = target.sliced(target.lastIndexOf('/') + 1);
+    temporary->name = target.sliced(target.lastIndexOf('/') + 1);
+    const QByteArray& name = temporary->name;
     if (name.isEmpty())
         return FolderOpenedAsFile();
+    temporary->folder.Reset(OpenFolder(FolderAsWritten(target), temporary->folderSyncable));
+    if (temporary->folder.Get() < 0)
+        return ErrorAt(errno, target);
+    const int folder = temporary->folder.Get();
 
-    // The new file takes the old one's owner, group and permissions; a new
-    // one gets what the user's umask leaves of rw for all. A file that may
-    // not be written is not replaced, though the folder would allow the
-    // rename, and only a regular file is replaced: a rename onto a device
-    // would put a file in its place.
+    // The new file takes the old one's owner, group, permissions and
+    // extended attributes (its access control list among them); a new one
+    // gets what the user's umask leaves of rw for all. A file that may not
+    // be written is not replaced, though the folder would allow the rename,
+    // and only a regular file is replaced: a rename onto a device would put
+    // a file in its place.
     struct ::stat status {};
-    const bool exists = ::stat(target.constData(), &status) == 0;
+    const bool exists = ::fstatat(folder, name.constData(), &status, 0) == 0;
     if (exists) {
         if (S_ISDIR(status.st_mode))
             return FolderOpenedAsFile();
         if (!S_ISREG(status.st_mode))
             return Error(Kind::NotRegular);
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
             return ErrorAt(errno, target);
+    } else if (errno != ENOENT) {
+        return ErrorAt(errno, target);
     }
-    if (const int err = temporary->Create(name, exists ? 0600 : 0666))
+    if (const int err = temporary->Create(exists ? 0600 : 0666))
         return ErrorAt(err, target);
     if (exists) {
         // Only root may give a file away; anyone else's replaced file is
@@ -437,6 +589,12 @@ FileResult AtomicFile::Open(const QString& path)
             return ErrorAt(errno, target);
         if (::fchmod(temporary->fd.Get(), status.st_mode & 07777) != 0)
             return ErrorAt(errno, target);
+        // A file that may be written and not read keeps what it can.
+        Descriptor old(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (old.Get() < 0)
+            old.Reset(::openat(folder, name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (old.Get() >= 0)
+            CopyAttributes(old.Get(), temporary->fd.Get());
     }
     temporary_ = std::move(temporary);
     return std::nullopt;
@@ -463,15 +621,22 @@ FileResult AtomicFile::Commit()
         return temporary.failed;
     if (::fdatasync(temporary.fd.Get()) != 0)
         return ErrorAt(errno, temporary.target);
-    if (const int err = temporary.fd.Close())
-        return ErrorAt(err, temporary.target);
-    if (::rename(temporary.path.constData(), temporary.target.constData()) != 0)
+    // A second descriptor holds the file and its lock until it has its
+    // name, while the close of the first one is checked.
+    const int held = ::fcntl(temporary.fd.Get(), F_DUPFD_CLOEXEC, 0);
+    if (held < 0)
         return ErrorAt(errno, temporary.target);
-    temporary.path.clear(); // it has the target's name now: nothing to remove
-    const QByteArray folder = temporary.folder;
+    const int closed = temporary.fd.Close();
+    temporary.fd.Reset(held);
+    if (closed != 0)
+        return ErrorAt(closed, temporary.target);
+    if (const int err = temporary.TakeTargetName())
+        return ErrorAt(err, temporary.target);
+    temporary.fd.Reset();
+    if (temporary.folderSyncable && ::fsync(temporary.folder.Get()) != 0 && errno != EINVAL)
+        return ErrorAt(errno, FolderAsWritten(temporary.target));
+    RemoveStaleTemporaries(temporary.folder.Get(), temporary.name);
     temporary_.reset();
-    if (const int err = SyncFolder(folder))
-        return ErrorAt(err, folder);
     return std::nullopt;
 }
 

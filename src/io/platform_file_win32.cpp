@@ -152,6 +152,62 @@ DWORD WriteAll(HANDLE file, QByteArrayView bytes, qsizetype& written)
     return 0;
 }
 
+// The folder as the start of a path in it.
+QString InFolder(const QString& folder)
+{
+    return folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':') ? folder : folder + u'\\';
+}
+
+// The start of the name of the program's temporaries for the file name:
+// ".NAME.", where NAME is the name's head only, within 200 UTF-16 units and
+// 200 bytes of UTF-8, so that the temporary's name is never too long where
+// the file's own name is not, on any file system (Wine's on Linux too).
+// RANDOM (a number in base 36) and ".tmp" follow.
+QString TemporaryPrefix(const QString& name)
+{
+    qsizetype kept = std::min<qsizetype>(name.size(), 200);
+    while (kept > 0 && (QStringView(name).first(kept).toUtf8().size() > 200 || name[kept - 1].isHighSurrogate()))
+        --kept;
+    return u'.' + name.first(kept) + u'.';
+}
+
+// How old a temporary of the program's pattern must be before a save beside
+// it may take it for one a killed save left: a live save holds its
+// temporary open, shared with no one, except in the moment between closing
+// it and renaming it, when it is never older than a moment.
+constexpr ULONGLONG kStaleAfter = 10ULL * 60 * 10'000'000; // ten minutes in 100 ns units
+
+// Removes the temporaries of the program's pattern for the file name in the
+// folder that a killed save left: older than kStaleAfter, and held by no
+// one, since a live save's own cannot be opened for removal. Best effort:
+// what cannot be told apart stays.
+void RemoveStaleTemporaries(const QString& folder, const QString& name)
+{
+    const QString prefix = TemporaryPrefix(name);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(Wide(InFolder(folder) + prefix + QStringLiteral("*.tmp")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& time) { return (ULONGLONG{time.dwHighDateTime} << 32) | time.dwLowDateTime; };
+    do {
+        const QString entry = QString::fromWCharArray(found.cFileName);
+        // A time ahead of the clock is young too.
+        if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(QStringLiteral(".tmp")) ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            ticks(found.ftLastWriteTime) + kStaleAfter > ticks(now))
+            continue;
+        const QStringView random = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
+        const bool ours = random.size() <= 13 && std::all_of(random.begin(), random.end(), [](QChar c) {
+                              return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                          });
+        if (ours)
+            ::DeleteFileW(Wide(InFolder(folder) + entry).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
 } // namespace
 
 FileError SystemError(int code, const QString&)
@@ -287,7 +343,8 @@ FileResult AppendToRegularFile(const QString& path, QByteArrayView bytes)
 // The temporary file beside the target: created exclusively, removed on
 // every way out unless it has taken the target's name.
 struct AtomicFile::Temporary {
-    std::wstring target; // the file to replace, its links followed
+    std::wstring target;  // the file to replace, its links followed
+    QString folder, name; // the target's folder and name, as the temporaries are named
     std::wstring path;
     Handle file;
     FileResult failed; // the first write that failed
@@ -299,22 +356,16 @@ struct AtomicFile::Temporary {
             ::DeleteFileW(path.c_str());
     }
 
-    // The error of the failed create, or 0.
-    DWORD Create(const QString& folder, const QString& name)
+    // Makes the temporary beside the target; the error of the failed
+    // create, or 0.
+    DWORD Create()
     {
-        // The name's head only, within 200 UTF-16 units and 200 bytes of
-        // UTF-8, so that the temporary's name is never too long where the
-        // file's own name is not, on any file system (Wine's on Linux too).
-        qsizetype kept = std::min<qsizetype>(name.size(), 200);
-        while (kept > 0 && (QStringView(name).first(kept).toUtf8().size() > 200 || name[kept - 1].isHighSurrogate()))
-            --kept;
-        const QString head = u'.' + name.first(kept) + u'.';
-        const QString separator =
-            folder.endsWith(u'\\') || folder.endsWith(u'/') || folder.endsWith(u':') ? QString() : QStringLiteral("\\");
+        const QString prefix = InFolder(folder) + TemporaryPrefix(name);
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             const std::wstring candidate = Wide(
-                folder + separator + head + QString::number(QRandomGenerator::global()->generate64(), 36) +
-                QStringLiteral(".tmp"));
+                prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp"));
+            // Shared with no one while it lives: a later save cannot remove
+            // it as a stale one until this handle is closed.
             file.Reset(OpenHandle(candidate, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, 0));
             if (file.Valid()) {
                 path = candidate;
@@ -355,7 +406,9 @@ FileResult AtomicFile::Open(const QString& path)
     }
     auto temporary = std::make_unique<Temporary>();
     temporary->target = wide;
-    if (const DWORD error = temporary->Create(FolderOf(target), name))
+    temporary->folder = FolderOf(target);
+    temporary->name = name;
+    if (const DWORD error = temporary->Create())
         return ErrorOf(error);
     temporary_ = std::move(temporary);
     return std::nullopt;
@@ -388,6 +441,7 @@ FileResult AtomicFile::Commit()
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastError();
     temporary.path.clear(); // it has the target's name now: nothing to remove
+    RemoveStaleTemporaries(temporary.folder, temporary.name);
     temporary_.reset();
     return std::nullopt;
 }

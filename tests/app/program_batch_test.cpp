@@ -298,6 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"to plik postaci", nullptr},
         OutputCase{"InputAsItsOwnOutput", {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("postac.pdf")},
                    2, u"Pomoc: zelmor --help", nullptr},
+        OutputCase{"CharacterThatIsNoInput", {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("anonim.tmr")},
+                   2, u"Plik „postac.pdf” to plik postaci: karta PDF by go zastąpiła. Podaj inną nazwę pliku PDF.\n"
+                      u"Pomoc: zelmor --help\n", nullptr},
         OutputCase{"FifoAsOutput", {QStringLiteral("--pdf"), QStringLiteral("kolejka.pdf"), QStringLiteral("anonim.tmr")}, 1,
                    u"kolejka.pdf: 'kolejka.pdf' nie jest zwykłym plikiem.\n", nullptr},
         OutputCase{"DeviceAsOutput", {QStringLiteral("--pdf"), QStringLiteral("urzadzenie.pdf"), QStringLiteral("anonim.tmr")},
@@ -316,6 +319,33 @@ INSTANTIATE_TEST_SUITE_P(
                    0, u"", "KARTA.PDF"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// --- file names that Qt would take for its own options ---
+
+// After "--" every argument is a file, also one named like an option of
+// Qt's (which knows no "--"): the runs write each such file's report and
+// sheet, and Qt never reads a file name as its platform, style or plugin
+// folder.
+TEST_F(ProgramBatchTest, FilesNamedLikeQtOptionsAreFiles)
+{
+    const QStringList names = {QStringLiteral("-platform"), QStringLiteral("-style"),
+                               QStringLiteral("-platformpluginpath"), QStringLiteral("-reverse"), QStringLiteral("--")};
+    for (const QString& name : names)
+        test::PutFile(dir.filePath(name), test::FileBytes(anonim));
+
+    const Outcome raport = Start(QStringList{QStringLiteral("--raport"), QStringLiteral("--")} + names);
+    EXPECT_EQ(raport.status, 0) << raport.err.toStdString();
+    EXPECT_EQ(raport.err, QByteArray());
+    EXPECT_EQ(raport.out.count('\n'), 57 * names.size());
+
+    const Outcome pdf = Start(
+        QStringList{QStringLiteral("--pdf"), QStringLiteral("karty.pdf"), QStringLiteral("--")} + names);
+    EXPECT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    EXPECT_EQ(pdf.err, QByteArray());
+    EXPECT_EQ(test::ReadPdfInfo(dir.filePath(QStringLiteral("karty.pdf"))).Pages, 2 * names.size());
+    for (const QString& name : names)
+        EXPECT_EQ(test::FileBytes(dir.filePath(name)), test::FileBytes(anonim)) << name.toStdString();
+}
 
 // --- names that are not UTF-8 ---
 

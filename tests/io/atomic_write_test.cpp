@@ -9,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace zelmor {
@@ -190,6 +198,209 @@ TEST_F(WriteAtomicallyTest, LockedFolderDeniesAccess)
     EXPECT_EQ(FileBytes(path), kOld);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
+
+// --- what a save keeps, and what a crash leaves ---
+
+// An access control list as the system keeps it in system.posix_acl_access:
+// the owner rw, user 65534 r, the group r, the mask r, others nothing.
+QByteArray AccessControlList()
+{
+    struct Entry {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t kNoId = UINT32_MAX;
+    const Entry entries[] = {{0x01, 6, kNoId}, {0x02, 4, 65534}, {0x04, 4, kNoId}, {0x10, 4, kNoId}, {0x20, 0, kNoId}};
+    const std::uint32_t version = 2;
+    QByteArray list(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const Entry& entry : entries) {
+        list.append(reinterpret_cast<const char*>(&entry.tag), sizeof entry.tag);
+        list.append(reinterpret_cast<const char*>(&entry.permissions), sizeof entry.permissions);
+        list.append(reinterpret_cast<const char*>(&entry.id), sizeof entry.id);
+    }
+    return list;
+}
+
+QByteArray Attribute(const QString& path, const char* name)
+{
+    QByteArray value(4096, '\0');
+    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, value.data(), value.size());
+    return n < 0 ? QByteArray("(none)") : value.first(n);
+}
+
+TEST_F(WriteAtomicallyTest, ReplacedFileKeepsItsAttributesAndAccessList)
+{
+    const QString path = Path(QStringLiteral("postac.tmr"));
+    PutFile(path, kOld);
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray list = AccessControlList();
+    if (::setxattr(name.constData(), "user.zelmor.uwagi", "elf", 3, 0) != 0 ||
+        ::setxattr(name.constData(), "system.posix_acl_access", list.constData(), list.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no extended attributes or access lists";
+    const mode_t mode = Mode(path);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+    }
+
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    EXPECT_EQ(FileBytes(path), kNew);
+    EXPECT_EQ(Attribute(path, "user.zelmor.uwagi"), QByteArray("elf"));
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), list);
+    EXPECT_EQ(Mode(path), mode);
+    struct ::stat status {};
+    ASSERT_EQ(::stat(name.constData(), &status), 0);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(status.st_uid, 65534u);
+        EXPECT_EQ(status.st_gid, 65534u);
+    }
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("postac.tmr")});
+}
+
+// A path of some 4,090 bytes, as long as the system takes: every call of
+// the save is made relative to the folder, so no name the save makes passes
+// the system's limit for a whole path. The folders are made one inside the
+// other from descriptors, as no path to them may be longer.
+TEST_F(WriteAtomicallyTest, LongestPathSaves)
+{
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray file = "postac.tmr";
+    // The folders' path ends where the file's own name brings it to 4,090.
+    const qsizetype folders = 4090 - 1 - file.size();
+    int folder = ::open(base.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    QByteArray path = base;
+    while (path.size() + 1 < folders) {
+        const QByteArray component(std::min<qsizetype>(200, folders - path.size() - 1), 'k');
+        ASSERT_EQ(::mkdirat(folder, component.constData(), 0700), 0);
+        const int inner = ::openat(folder, component.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder);
+        ASSERT_GE(inner, 0);
+        folder = inner;
+        path += '/' + component;
+    }
+    path += '/' + file;
+    ::close(folder);
+    ASSERT_EQ(path.size(), 4090);
+
+    const QString name = QFile::decodeName(path);
+    PutFile(name, kOld);
+    EXPECT_EQ(WriteAtomically(name, kNew), std::nullopt);
+    EXPECT_EQ(FileBytes(name), kNew);
+    EXPECT_EQ(QDir(QFileInfo(name).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QString::fromLatin1(file)});
+}
+
+// Whether this file system gives a save's temporary no name until it is
+// whole; where it does not, a named temporary stands in.
+bool UnnamedTemporaries(const QString& folder)
+{
+    const int fd = ::openat(AT_FDCWD, QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Ages a file's last change by an hour.
+void Age(const QString& path)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// A save killed part way (kill -9, as a crash or a power cut ends it): the old
+// file stays whole, and nothing is left beside it. Where the file system
+// makes named temporaries, the killed save's temporary is left, and the next
+// save there removes it.
+TEST_F(WriteAtomicallyTest, SaveKilledPartWayLeavesNothingBehind)
+{
+    const QString path = Path(QStringLiteral("t.tmr"));
+    PutFile(path, kOld);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::AtomicFile file;
+        if (file.Open(path) || file.Write(QByteArray(1 << 20, 'x')))
+            ::_exit(1);
+        if (::write(ready[1], "!", 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the save did not start";
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FileBytes(path), kOld);
+
+    if (UnnamedTemporaries(dir.path())) {
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("t.tmr")});
+        return;
+    }
+    const QStringList left = Entries().filter(QStringLiteral(".tmp"));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".t.tmr.")));
+    // Young, it may still be another program's live save: it stays.
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    EXPECT_EQ(Entries().size(), 2);
+    Age(Path(left[0]));
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    EXPECT_EQ(FileBytes(path), kNew);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("t.tmr")});
+}
+
+struct LeftoverCase {
+    const char* name;
+    const char* file; // beside "t.tmr"
+    bool aged;        // an hour old
+    bool locked;      // held locked, as a live save holds its temporary
+    bool removed;     // by the next save of t.tmr
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+class Leftovers : public WriteAtomicallyTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+// Only the program's own temporaries of the file saved, only stale ones:
+// another save that is still writing holds its temporary locked, and one
+// made a moment ago may not have locked it yet.
+TEST_P(Leftovers, NextSaveRemovesOnlyItsOwnStaleTemporaries)
+{
+    const LeftoverCase& c = GetParam();
+    const QString path = Path(QStringLiteral("t.tmr"));
+    const QString leftover = Path(QString::fromLatin1(c.file));
+    PutFile(path, kOld);
+    PutFile(leftover, "pozostałość");
+    if (c.aged)
+        Age(leftover);
+    const int held = ::open(QFile::encodeName(leftover).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    if (c.locked) {
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    }
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    ::close(held);
+    EXPECT_EQ(FileBytes(path), kNew);
+    EXPECT_EQ(QFileInfo::exists(leftover), !c.removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folder, Leftovers,
+    ::testing::Values(LeftoverCase{"Stale", ".t.tmr.3kf9wz1q.tmp", true, false, true},
+                      LeftoverCase{"Young", ".t.tmr.3kf9wz1q.tmp", false, false, false},
+                      LeftoverCase{"LiveSave", ".t.tmr.3kf9wz1q.tmp", true, true, false},
+                      LeftoverCase{"OfAnotherFile", ".u.tmr.3kf9wz1q.tmp", true, false, false},
+                      LeftoverCase{"NotTheProgramsPattern", ".t.tmr.3KF9WZ1Q.tmp", true, false, false},
+                      LeftoverCase{"NoRandomPart", ".t.tmr..tmp", true, false, false},
+                      LeftoverCase{"NoRandomPartNorDot", ".t.tmr.tmp", true, false, false},
+                      LeftoverCase{"NotHidden", "t.tmr.3kf9wz1q.tmp", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmor

@@ -169,6 +169,44 @@ TEST_F(WindowsFiles, AppendWaitsForAnotherAppend)
     EXPECT_EQ(Bytes(path), QByteArray("jeden\r\ndwa\r\n"));
 }
 
+// A save removes the temporaries that killed saves of the same file left
+// beside it: only the program's own pattern, only stale ones (ten minutes
+// old and held by no one, as a live save holds its own).
+TEST_F(WindowsFiles, SaveRemovesOnlyStaleTemporariesOfItsFile)
+{
+    const QString target = Path(QStringLiteral("t.tmr"));
+    ASSERT_EQ(WriteAtomically(target, "stara\r\n"), std::nullopt);
+    const auto leave = [&](const char* name, bool aged) {
+        const QString path = Path(QString::fromLatin1(name));
+        const HANDLE file = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_WRITE, 0,
+                                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << name;
+        if (aged) {
+            FILETIME now{};
+            ::GetSystemTimeAsFileTime(&now);
+            ULARGE_INTEGER hourAgo{{now.dwLowDateTime, now.dwHighDateTime}};
+            hourAgo.QuadPart -= 3600ULL * 10'000'000;
+            const FILETIME written{hourAgo.LowPart, hourAgo.HighPart};
+            EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &written));
+        }
+        return file;
+    };
+    ::CloseHandle(leave(".t.tmr.3kf9wz1q.tmp", true)); // stale
+    ::CloseHandle(leave(".t.tmr.5zz0a.tmp", false));   // young
+    const HANDLE live = leave(".t.tmr.7q2.tmp", true); // held by a live save
+    ::CloseHandle(leave(".u.tmr.3kf9wz1q.tmp", true)); // of another file
+    ::CloseHandle(leave(".t.tmr.3KF9WZ2Q.tmp", true)); // not the program's pattern
+
+    ASSERT_EQ(WriteAtomically(target, "nowa\r\n"), std::nullopt);
+    ::CloseHandle(live);
+    EXPECT_EQ(Bytes(target), QByteArray("nowa\r\n"));
+    QStringList entries = Entries();
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral(".t.tmr.3KF9WZ2Q.tmp"), QStringLiteral(".t.tmr.5zz0a.tmp"),
+                                    QStringLiteral(".t.tmr.7q2.tmp"), QStringLiteral(".u.tmr.3kf9wz1q.tmp"),
+                                    QStringLiteral("t.tmr")}));
+}
+
 // The arguments come from the wide command line, the program first.
 TEST(WindowsArguments, FromTheWideCommandLine)
 {

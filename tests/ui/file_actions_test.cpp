@@ -4,6 +4,7 @@
 #include "io/report_file.h"
 #include "io/report_print.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -35,6 +38,12 @@ protected:
     FileActions()
     {
         Answer = [this](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() == QMessageBox::Question) {
+                Questions.push_back({box->text(), box->defaultButton()->text(), box->escapeButton()});
+                if (!Replace)
+                    Choose.clear(); // not replaced, the user gives up
+                return static_cast<int>(Replace ? QMessageBox::Yes : QMessageBox::No);
+            }
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 Boxes.push_back({box->icon(), box->windowTitle(), box->text()});
                 if (box->icon() == QMessageBox::Warning)
@@ -64,6 +73,14 @@ protected:
     QString Choose; // the name typed into the next file dialog; empty: cancel
     std::vector<QString> Proposed;
     std::vector<Box> Boxes;
+    // The questions before a file is replaced: their text, the default
+    // button's caption and whether Escape means its answer.
+    struct Question {
+        QString text, defaultButton;
+        QAbstractButton* escape;
+    };
+    std::vector<Question> Questions;
+    bool Replace = true; // the answer to them
 };
 
 struct DialogCase {
@@ -125,6 +142,65 @@ TEST_F(FileActions, SaveThenLoadGivesTheCharacterBack)
     EXPECT_EQ(Text("EPozostalo"), u"24");
     EXPECT_TRUE(Boxes.empty());
     EXPECT_EQ(Shown, (std::vector<QString>{u"DSave"_s, u"DLoad"_s}));
+}
+
+// "Zapisz" onto another character asks first, "no" being the default, and a
+// "no" leaves the file as it was and shows the dialog again.
+TEST_F(FileActions, SavingOverAnotherCharacterAsksFirst)
+{
+    const QByteArray other = "3\r\n1\r\ninna postać\r\n";
+    {
+        QFile file(dir.filePath(u"Anonim-Elf.tmr"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(other);
+    }
+    Choose = u"Anonim-Elf.tmr"_s;
+    Replace = false;
+    ClickButton("BSave");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DSave"_s, u"ReplaceFile"_s, u"DSave"_s}));
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(Questions[0].text, u"Plik „Anonim-Elf.tmr” już istnieje.\nCzy zastąpić go nowym?");
+    EXPECT_EQ(Questions[0].defaultButton, u"Nie zastępuj");
+    ASSERT_NE(Questions[0].escape, nullptr);
+    EXPECT_EQ(Questions[0].escape->text(), u"Nie zastępuj");
+    EXPECT_EQ(Contents(u"Anonim-Elf.tmr"_s), other);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Anonim-Elf.tmr"_s});
+
+    Choose = u"Anonim-Elf.tmr"_s;
+    Replace = true;
+    ClickButton("BSave");
+    EXPECT_EQ(Questions.size(), 2u);
+    EXPECT_EQ(Contents(u"Anonim-Elf.tmr"_s).count("\r\n"), 399);
+    EXPECT_TRUE(Boxes.empty());
+}
+
+// A new character file, and a report added to a file that is there, ask
+// nothing.
+TEST_F(FileActions, NewFileAndReportAppendAskNothing)
+{
+    Choose = u"nowy"_s;
+    ClickButton("BSave");
+    Choose = u"raport.txt"_s;
+    ClickButton("Gzapisz");
+    ClickButton("Gzapisz");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DSave"_s, u"DZapisz"_s, u"Message"_s, u"DZapisz"_s, u"Message"_s}));
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_EQ(Contents(u"nowy.tmr"_s).count("\r\n"), 399);
+}
+
+// Printing to a file is left to the PDF button: the print dialog offers no
+// file, whose old bytes a stopped print would have replaced.
+TEST_F(FileActions, PrintDialogOffersNoFile)
+{
+    QPrintDialog& dialog = w.mainWindow->printDialog();
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+    dialog.show();
+    const auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
+    ASSERT_NE(printers, nullptr);
+    for (int i = 0; i < printers->count(); ++i)
+        EXPECT_NE(printers->itemText(i), QPrintDialog::tr("Print to File (PDF)"));
+    dialog.hide();
+    EXPECT_TRUE(dialog.printer()->outputFileName().isEmpty());
 }
 
 TEST_F(FileActions, LoadingANameThatNamesNoFileReportsItAndIsProposedAgain)
@@ -428,8 +504,9 @@ TEST_P(TypedName, LeavesNoPopupBehind)
     bool popupSeen = false;
     Answer = [&](QDialog& dialog) {
         auto* files = qobject_cast<QFileDialog*>(&dialog);
-        if (!files)
-            return static_cast<int>(QDialog::Accepted); // a message box
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) // a message box; the file is replaced
+            return box->icon() == QMessageBox::Question ? static_cast<int>(QMessageBox::Yes)
+                                                        : static_cast<int>(QDialog::Accepted);
         files->setDirectory(dir.path());
         files->open();
         // The folder is read in the background; the list completes from it.

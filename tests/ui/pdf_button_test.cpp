@@ -31,6 +31,10 @@ protected:
     PdfButton()
     {
         Answer = [this](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() == QMessageBox::Question) {
+                Questions.push_back(box->text());
+                return static_cast<int>(Replace ? QMessageBox::Yes : QMessageBox::No);
+            }
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 Boxes.push_back({box->icon(), box->text()});
                 return static_cast<int>(QMessageBox::Ok);
@@ -65,6 +69,8 @@ protected:
     QString Choose;
     std::vector<QString> Titles;
     std::vector<Box> Boxes;
+    std::vector<QString> Questions; // before a file is replaced
+    bool Replace = true;            // their answer
 };
 
 TEST_F(PdfButton, StandsBesideThePrinterWithItsGlyphAndTooltip)
@@ -205,6 +211,72 @@ TEST_F(PdfButton, FailedSaveKeepsTheOldPdfWhole)
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"karta.pdf"_s, u"postac.tmr"_s}));
 }
+
+// Replacing a PDF that is there is asked first; "no" leaves it whole.
+TEST_F(PdfButton, ExistingPdfIsReplacedOnlyWhenTheUserSaysSo)
+{
+    Load(ExampleSheet());
+    const QString path = dir.filePath(u"karta.pdf"_s);
+    const QByteArray old = "%PDF-1.4 stara karta\n";
+    PutFile(path, old);
+    Choose = u"karta"_s;
+    Replace = false;
+    ClickButton("GPdf");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"ReplaceFile"_s, u"DPdf"_s}));
+    EXPECT_EQ(Questions, std::vector<QString>{u"Plik „karta.pdf” już istnieje.\nCzy zastąpić go nowym?"_s});
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_TRUE(Boxes.empty());
+
+    Choose = u"karta.pdf"_s;
+    Replace = true;
+    ClickButton("GPdf");
+    EXPECT_EQ(ReadPdfInfo(path).Pages, 2);
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].text, CharacterPdf::SavedMessage());
+}
+
+struct CharacterTargetCase {
+    const char* name;
+    const char* chosen; // typed into the dialog
+    bool character;     // a character file is there under that name
+};
+
+void PrintTo(const CharacterTargetCase& c, std::ostream* os) { *os << c.name; }
+
+class PdfOverACharacter : public PdfButton, public ::testing::WithParamInterface<CharacterTargetCase> {};
+
+// A PDF never takes the place of a character file, whatever the user
+// answers: not of one named .tmr, there or not, nor of a file that begins as
+// a character file does under any other name. The dialog asks again.
+TEST_P(PdfOverACharacter, IsRefusedAndTheFileKept)
+{
+    const CharacterTargetCase& c = GetParam();
+    Load(ExampleSheet());
+    const QString path = dir.filePath(QString::fromUtf8(c.chosen));
+    const QByteArray character = CharacterFile::Write(ExampleSheet(), ExampleInfo());
+    if (c.character)
+        PutFile(path, character);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    Choose = QString::fromUtf8(c.chosen);
+    ClickButton("GPdf");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"CharacterFileKept"_s, u"DPdf"_s}));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(Boxes[0].text,
+              u"Plik „"_s + path + u"” to plik postaci: karta PDF by go zastąpiła. Podaj inną nazwę pliku PDF."_s);
+    EXPECT_TRUE(Questions.empty());
+    if (c.character) {
+        EXPECT_EQ(FileBytes(path), character);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PdfOverACharacter,
+                         ::testing::Values(CharacterTargetCase{"LoadedCharacter", "postac.tmr", false},
+                                           CharacterTargetCase{"NewTmrInCapitals", "NOWA.TMR", false},
+                                           CharacterTargetCase{"CharacterNamedPdf", "kopia.pdf", true},
+                                           CharacterTargetCase{"CharacterNamedTxt", "bohater.txt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelmor::test

@@ -4,6 +4,7 @@
 #include "io/character_file.h"
 #include "io/character_pdf.h"
 #include "io/file_names.h"
+#include "io/pdf_target.h"
 #include "ui/common/look.h"
 #include "ui/common/message_box.h"
 #include "ui/notes_dialog/notes_dialog.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace zelmor {
 
@@ -94,27 +96,55 @@ void MainWindow::ResetRace()
     raceDialog().SetChoice(choice);
 }
 
-std::optional<QString> MainWindow::ChooseFile(QFileDialog& dialog, const QString& proposed)
+std::optional<QString> MainWindow::ChooseFile(QFileDialog& dialog, const QString& proposed, Choice choice)
 {
     dialog.selectFile(proposed);
     for (;;) {
         if (Exec(dialog) != QDialog::Accepted)
             return std::nullopt;
         const QString path = dialog.selectedFiles().value(0);
-        // A save needs its folder; the dialog asks again rather than let the
-        // save fail. The open dialog takes any name.
-        const QDir folder = QFileInfo(path).absoluteDir();
-        if (dialog.acceptMode() == QFileDialog::AcceptOpen || folder.exists())
+        if (dialog.acceptMode() == QFileDialog::AcceptOpen)
             return path;
-        ShowBox(QMessageBox::Warning,
-                QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
-                "FolderMissing");
+        // A save needs its folder; the dialog asks again rather than let the
+        // save fail.
+        const QDir folder = QFileInfo(path).absoluteDir();
+        if (!folder.exists()) {
+            ShowBox(QMessageBox::Warning,
+                    QStringLiteral("Folder %1 nie istnieje.").arg(QDir::toNativeSeparators(folder.path())),
+                    "FolderMissing");
+            continue;
+        }
+        if (choice == Choice::Pdf) {
+            if (const Failure refused = RefusePdfTarget(path)) {
+                ShowBox(QMessageBox::Warning, *refused + u'.', "CharacterFileKept");
+                continue;
+            }
+        }
+        // Asked here rather than by the dialog (it is told not to), so that
+        // the question is the program's own, in Polish, and the same for
+        // every save.
+        if (choice == Choice::Any || !QFileInfo::exists(path) || AskToReplace(path))
+            return path;
     }
+}
+
+bool MainWindow::AskToReplace(const QString& path)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral(u"Plik „%1” już istnieje.\nCzy zastąpić go nowym?").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ReplaceFile"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Zastąp"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nie zastępuj"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    FitMessageBox(box);
+    return Exec(box) == QMessageBox::Yes;
 }
 
 void MainWindow::SaveCharacter()
 {
-    const std::optional<QString> path = ChooseFile(saveDialog(), CharacterFile::ProposedName(sheet()));
+    const std::optional<QString> path = ChooseFile(saveDialog(), CharacterFile::ProposedName(sheet()), Choice::Replace);
     if (!path)
         return;
     if (const Failure failure = CharacterFile::Save(*path, sheet(), info()))
@@ -123,7 +153,7 @@ void MainWindow::SaveCharacter()
 
 void MainWindow::LoadCharacter()
 {
-    if (const std::optional<QString> path = ChooseFile(loadDialog(), lastLoad_))
+    if (const std::optional<QString> path = ChooseFile(loadDialog(), lastLoad_, Choice::Any))
         LoadFile(*path);
 }
 
@@ -143,7 +173,7 @@ void MainWindow::Load(const QString& path, void (CharacterEditor::*apply)(const 
 
 void MainWindow::AppendReport()
 {
-    const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet()));
+    const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet()), Choice::Any);
     if (!path)
         return;
     const std::optional<std::vector<std::string>> report = ReportNow();
@@ -176,7 +206,7 @@ void MainWindow::SavePdf()
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet(), u"pdf"));
+    const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet(), u"pdf"), Choice::Pdf);
     if (!path)
         return;
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {

@@ -306,6 +306,8 @@ QPrintDialog& MainWindow::printDialog()
         printer_ = std::make_unique<QPrinter>();
         printDialog_ = new QPrintDialog(printer_.get(), this);
         printDialog_->setObjectName(QStringLiteral("DDrukuj"));
+        // No print to file: a print stopped part way would leave that file
+        // half written; the PDF button writes a file whole or not at all.
         printDialog_->setOptions(QAbstractPrintDialog::PrintShowPageSize);
     }
     return *printDialog_;

@@ -111,8 +111,16 @@ private:
     std::optional<std::vector<std::string>> ReportNow();
     // A message box with the program's title, run through Exec.
     void ShowBox(QMessageBox::Icon icon, const QString& text, const char* name);
+    // What a file dialog's chosen name may be: any (a file to open, or to
+    // add a report to), a file that is replaced only when the user says so
+    // (a character), or such a file that is no character file (a PDF).
+    enum class Choice { Any, Replace, Pdf };
     // The chosen path of a confirmed file dialog, or nothing when cancelled.
-    std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& proposed);
+    // A name the choice refuses, or a file the user does not want replaced,
+    // shows the dialog again.
+    std::optional<QString> ChooseFile(QFileDialog& dialog, const QString& proposed, Choice choice);
+    // Asks whether the file at path is to be replaced; no is the default.
+    bool AskToReplace(const QString& path);
 
     CharacterEditor editor_;
     AboutDialog* aboutDialog_ = nullptr;
