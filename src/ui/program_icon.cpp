@@ -1,6 +1,6 @@
 #include "ui/program_icon.h"
 
-#include "ui/sheet/glyphs.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/sheet_layout.h"
 
 #include <QIconEngine>

@@ -1,6 +1,6 @@
 #include "support.h"
 
-#include "ui/sheet/glyphs.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/sheet_layout.h"
 
 #include <QAbstractButton>

@@ -7,6 +7,7 @@
 #include "ui/common/look.h"
 #include "ui/common/message_box.h"
 #include "ui/notes_dialog/notes_dialog.h"
+#include "ui/program_icon.h"
 #include "ui/sheet/sheet_page.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/about_dialog/about_dialog.h"
@@ -208,7 +209,7 @@ void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
-    FitMessageBox(box);
+    FitMessageBox(box, ProgramIcon());
     Exec(box);
 }
 

@@ -204,29 +204,4 @@ void InstallAccessibility()
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&MakeInterface), true);
 }
 
-void AnnounceValue(ValueBox& box, const QString& old)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
-    if (iface && iface->valueInterface()) {
-        QAccessibleValueChangeEvent changed(&box, box.text().toInt());
-        QAccessible::updateAccessibility(&changed);
-        return;
-    }
-    QAccessibleTextUpdateEvent changed(&box, 0, old, box.text());
-    QAccessible::updateAccessibility(&changed);
-}
-
-void AnnounceBudget(const SheetView& view)
-{
-    if (!QAccessible::isActive())
-        return;
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !view.SpinnerOf(focus))
-        return;
-    QAccessibleEvent changed(focus, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-}
-
 } // namespace zelmor

@@ -1,11 +1,6 @@
 #pragma once
 
-class QString;
-
 namespace zelmor {
-
-class SheetView;
-class ValueBox;
 
 // What assistive technology (a screen reader, through AT-SPI on Linux) learns
 // of the sheet's own controls, all named by ControlName (control_names.h):
@@ -19,15 +14,9 @@ class ValueBox;
 //   the level moves towards the value (one step when it is already at the
 //   end, as a click there), and the release. The window so takes it as one
 //   click, with its rules, red marks, undo step and release recomputation.
-// Installed once for the program's run; a second call does nothing.
+// Installed once for the program's run, before the sheet's first control is
+// made; a second call does nothing. The controls' changes reach assistive
+// technology through announce.h.
 void InstallAccessibility();
-
-// Tells assistive technology that a value box shows a new text, so that a
-// screen reader can read the new level or value.
-void AnnounceValue(ValueBox& box, const QString& old);
-
-// Tells assistive technology that the budget counters changed: the focused
-// spinner's description, which holds them, is read again.
-void AnnounceBudget(const SheetView& view);
 
 } // namespace zelmor

@@ -2,13 +2,15 @@
 
 #include "ui/common/cp1250_input.h"
 #include "ui/common/look.h"
-#include "ui/sheet/accessibility.h"
+#include "ui/sheet/announce.h"
 #include "ui/sheet/control_names.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/glyphs.h"
 #include "ui/sheet/shared_look.h"
 #include "ui/sheet/updown.h"
 #include "ui/sheet/value_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -64,7 +66,6 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet"));
     setFont(SheetFont());
-    InstallAccessibility();
     Build();
     Lay();
 }
@@ -319,8 +320,8 @@ void SheetView::Show(const Sheet& sheet)
     CProfesja_->setChecked(sheet.CProfesja);
     EProfesja_->setEnabled(sheet.EProfesjaEnabled);
     // A screen reader hears what a step spent along with the new level.
-    if (spent)
-        AnnounceBudget(*this);
+    if (QWidget* focus = QApplication::focusWidget(); spent && focus && SpinnerOf(focus))
+        AnnounceDescription(*focus);
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
