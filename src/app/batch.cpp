@@ -117,8 +117,9 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
             }
             return current;
         }};
-    if (const Failure failure = CharacterPdf::Save(output, stream)) {
-        Fail(output, *failure);
+    // Nothing stops the batch's PDF part way, so it is done or failed.
+    if (const OutputResult saved = CharacterPdf::Save(output, stream); saved.Kind != OutputKind::Done) {
+        Fail(output, saved.Text);
         return 1;
     }
     return status;

@@ -3,6 +3,7 @@
 #include "io/character_pdf.h"
 #include "ui/sheet/sheet_layout.h"
 #include "ui/sheet/sheet_view.h"
+#include "output_results.h"
 #include "pdf_tools.h"
 #include "model/race.h"
 #include "io/report.h"

@@ -150,8 +150,8 @@ void MainWindow::AppendReport()
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    if (const Failure failure = zelmor::AppendReport(*path, *report))
-        return ReportError(*failure);
+    if (const OutputResult appended = zelmor::AppendReport(*path, *report); appended.Kind != OutputKind::Done)
+        return ReportError(appended.Text);
     ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
 }
 
@@ -165,9 +165,9 @@ void MainWindow::PrintReport()
     if (!report)
         return;
     QProgressDialog progress(QStringLiteral("Drukowanie raportu…"), {}, 0, 0, this);
-    if (const Failure failure = zelmor::PrintReport(*printer_, *report, Follow(progress));
-        failure && failure != Cancelled())
-        ReportError(*failure);
+    if (const OutputResult printed = zelmor::PrintReport(*printer_, *report, Follow(progress));
+        printed.Kind == OutputKind::Failed)
+        ReportError(printed.Text);
 }
 
 void MainWindow::SavePdf()
@@ -187,8 +187,11 @@ void MainWindow::SavePdf()
                                           CharacterPdf::ProgramCreator(),
                                           {{page, *report}}};
     QProgressDialog progress(QStringLiteral("Zapisywanie karty postaci…"), {}, 0, 0, this);
-    if (const Failure failure = CharacterPdf::Save(*path, document, Follow(progress)))
-        return failure == Cancelled() ? void() : ReportError(*failure);
+    const OutputResult saved = CharacterPdf::Save(*path, document, Follow(progress));
+    if (saved.Kind == OutputKind::Failed)
+        ReportError(saved.Text);
+    if (saved.Kind != OutputKind::Done)
+        return;
     ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
 }
 
