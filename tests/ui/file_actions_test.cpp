@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "file_faults.h"
+#include "report_example.h"
 #include "io/character_file.h"
 #include "io/report_file.h"
 #include "io/report_print.h"
@@ -160,6 +162,26 @@ TEST_F(FileActions, ReportIsAppendedAndConfirmed)
     EXPECT_TRUE(twice.startsWith(once));
     EXPECT_EQ(twice.count("\r\n"), 2 * once.count("\r\n"));
     EXPECT_EQ(Boxes.size(), 2u);
+}
+
+// The report is built once its file is chosen, as for every output: a
+// counter box that holds no integer is reported then, and nothing is written.
+TEST_F(FileActions, CounterBoxWithoutANumberStopsTheReportOnceTheFileIsChosen)
+{
+    Sheet sheet = ExampleSheet();
+    sheet.EUmiejetnosci.Text = "dużo";
+    PutFile(dir.filePath(u"postac.tmr"_s), CharacterFile::Write(sheet, ExampleInfo()));
+    Choose = u"postac.tmr"_s;
+    ClickButton("BLoad");
+    ASSERT_TRUE(Boxes.empty());
+    Shown.clear();
+    Choose = u"raport.txt"_s;
+    ClickButton("Gzapisz");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DZapisz"_s, u"ErrorReport"_s}));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"raport.txt"_s)));
 }
 
 class MissingFolder : public FileActions, public ::testing::WithParamInterface<const char*> {};

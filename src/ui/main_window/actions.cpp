@@ -142,6 +142,10 @@ void MainWindow::Load(const QString& path, void (CharacterEditor::*apply)(const 
         ReportError(*failure);
 }
 
+// The three outputs (the report appended to a file, printed, or the PDF)
+// first ask where it goes and build the report only then, from the sheet as
+// it stands: a cancelled dialog builds nothing, and a counter box that holds
+// no integer is reported once the place is chosen, alike for all three.
 void MainWindow::AppendReport()
 {
     const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet()));
@@ -172,13 +176,11 @@ void MainWindow::PrintReport()
 
 void MainWindow::SavePdf()
 {
-    // The counter boxes are read first, as the report reads them: a box that
-    // holds no integer stops here, before a file is chosen.
-    const std::optional<std::vector<std::string>> report = ReportNow();
-    if (!report)
-        return;
     const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet(), u"pdf"));
     if (!path)
+        return;
+    const std::optional<std::vector<std::string>> report = ReportNow();
+    if (!report)
         return;
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
         PaintSheetPage(*view_, painter, area);
