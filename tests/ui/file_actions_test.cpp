@@ -323,7 +323,7 @@ TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
 TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
 {
     Load("nbsp-memo.tmr");
-    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().memo();
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(2);
     memo->setTextCursor(cursor);
@@ -347,7 +347,7 @@ TEST_F(FileActions, NotesPastTheFilesRoomAreKeptAndTold)
     const auto answer = Answer;
     Answer = [&](QDialog& dialog) {
         if (dialog.objectName() == u"FInfo")
-            static_cast<NotesDialog&>(dialog).MInfo()->setPlainText(memo);
+            static_cast<NotesDialog&>(dialog).memo()->setPlainText(memo);
         return answer(dialog);
     };
     ClickButton("Binfo");

@@ -112,7 +112,7 @@ TEST_F(Keyboard, CtrlYRedoesInTheNotesWindow)
         auto& notes = *qobject_cast<NotesDialog*>(&dialog);
         notes.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&notes));
-        QPlainTextEdit* memo = notes.MInfo();
+        QPlainTextEdit* memo = notes.memo();
         memo->setFocus();
         Type(memo, u"Zbyszko z Bogdańca"_s);
         for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {

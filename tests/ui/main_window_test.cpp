@@ -148,7 +148,7 @@ class ZoomStep : public ProgramTest, public ::testing::WithParamInterface<int> {
 TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -190,7 +190,7 @@ TEST_F(MainWindow, TypicalUse)
     Answer = [](QDialog& dialog) {
         auto* frasa = qobject_cast<RaceDialog*>(&dialog);
         EXPECT_NE(frasa, nullptr);
-        frasa->wrasy()->setCurrentIndex(RowOf("Elf"));
+        frasa->races()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, InnatePoolLabelsFollowTheSheet)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -435,13 +435,13 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     Click("SSila", Up);
     const QString before[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(RowOf("Elf"));
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Rejected);
     };
     ClickButton("BitBtn1");
     const QString after[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), RowOf("Elf"));
 
     // A later OK without a new choice applies the row left selected.
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
@@ -449,7 +449,7 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     EXPECT_EQ(Text("ERasa"), u"Elf");
     EXPECT_EQ(Text("TSila"), u"1");
     EXPECT_EQ(Text("Eimie"), u"Jan"); // the name survives the reset
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), RowOf("Elf"));
 }
 
 struct NoRowCase {
@@ -473,47 +473,47 @@ TEST_P(ChooserWithoutRow, GivesThePureCharacter)
     EXPECT_EQ(Text("ERasa"), u"Czysta postać");
     EXPECT_EQ(Text("TKondycja"), u"1");
     EXPECT_EQ(Text("EPozostalo"), u"26");
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), -1);
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentText(), u"Czysta postać");
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), -1);
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentText(), u"Czysta postać");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChooserWithoutRow,
     ::testing::Values(NoRowCase{"Untouched", [](RaceDialog&) {}},
-                      NoRowCase{"RowCzystaPostac", [](RaceDialog& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
+                      NoRowCase{"RowCzystaPostac", [](RaceDialog& f) { f.races()->setCurrentIndex(kRaceRows - 1); }},
                       NoRowCase{"TypedText",
                                 [](RaceDialog& f) {
-                                    f.wrasy()->setCurrentIndex(RowOf("Elf"));
-                                    f.wrasy()->lineEdit()->selectAll();
-                                    QTest::keyClicks(f.wrasy()->lineEdit(), u"Elf"_s);
-                                    EXPECT_EQ(f.wrasy()->currentIndex(), -1);
-                                    EXPECT_EQ(f.wrasy()->currentText(), u"Elf");
+                                    f.races()->setCurrentIndex(RowOf("Elf"));
+                                    f.races()->lineEdit()->selectAll();
+                                    QTest::keyClicks(f.races()->lineEdit(), u"Elf"_s);
+                                    EXPECT_EQ(f.races()->currentIndex(), -1);
+                                    EXPECT_EQ(f.races()->currentText(), u"Elf");
                                 }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MainWindow, ChooserAllowsLevelsAboveFour)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->CZezwalaj()->setChecked(true);
+        qobject_cast<RaceDialog*>(&dialog)->allowAboveFour()->setChecked(true);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
     Click("SKondycja", Up, 9);
     EXPECT_EQ(Text("TKondycja"), u"9");
-    EXPECT_TRUE(w.mainWindow->raceDialog().CZezwalaj()->isChecked());
+    EXPECT_TRUE(w.mainWindow->raceDialog().allowAboveFour()->isChecked());
 }
 
 TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
 {
     Answer = [](QDialog& dialog) {
         auto& info = *qobject_cast<NotesDialog*>(&dialog);
-        if (info.MInfo()->toPlainText().isEmpty()) {
-            QTest::keyClicks(info.MInfo(), u"pierwsza"_s);
-            QTest::keyClick(info.MInfo(), Qt::Key_Return);
-            QTest::keyClicks(info.MInfo(), u"druga"_s);
-            QTest::keyClick(info.MInfo(), Qt::Key_Return);
-            QTest::keyClicks(info.MInfo(), u"trzecia"_s);
-            info.CDolacz()->setChecked(true);
+        if (info.memo()->toPlainText().isEmpty()) {
+            QTest::keyClicks(info.memo(), u"pierwsza"_s);
+            QTest::keyClick(info.memo(), Qt::Key_Return);
+            QTest::keyClicks(info.memo(), u"druga"_s);
+            QTest::keyClick(info.memo(), Qt::Key_Return);
+            QTest::keyClicks(info.memo(), u"trzecia"_s);
+            info.includeInReport()->setChecked(true);
         }
         return static_cast<int>(QDialog::Rejected); // the close button
     };
@@ -527,8 +527,8 @@ TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
 
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
     ClickButton("BitBtn1");
-    EXPECT_TRUE(w.mainWindow->notesDialog().MInfo()->toPlainText().isEmpty());
-    EXPECT_FALSE(w.mainWindow->notesDialog().CDolacz()->isChecked());
+    EXPECT_TRUE(w.mainWindow->notesDialog().memo()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.mainWindow->notesDialog().includeInReport()->isChecked());
 }
 
 TEST_F(MainWindow, AboutWindowOpensModally)
@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
 {
-    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().memo();
     Type(memo, u"Zażółć ☃"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     memo->insertPlainText(u"😀 gęślą\njaźń ✓"_s);

@@ -22,7 +22,7 @@ protected:
     void Reset(std::string_view race)
     {
         Answer = [race](QDialog& dialog) {
-            qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(RowOf(race));
+            qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(RowOf(race));
             return static_cast<int>(QDialog::Accepted);
         };
         ClickButton("BitBtn1");
