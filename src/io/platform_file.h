@@ -2,7 +2,8 @@
 // The system's file calls, behind one small interface: everything above it
 // (the character file, the report file, the PDF, the command line) is the
 // same on every system. platform_file_posix.cpp implements it for Linux and
-// the other POSIX systems; CMake picks the implementation.
+// the other POSIX systems, platform_file_win32.cpp for Windows; CMake picks
+// the implementation.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,8 +16,8 @@
 namespace zelmor::platform {
 
 // Why a file call failed, as far as the error texts tell failures apart.
-// Code is the system's own error number (errno here), which "I/O error %d"
-// shows.
+// Code is the system's own error number (errno on POSIX, GetLastError() on
+// Windows), which "I/O error %d" shows.
 struct FileError {
     enum class Kind {
         NotFound,     // the file is not there, in a folder that is
