@@ -1,4 +1,4 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "file_faults.h"
 #include "report_example.h"

@@ -1,7 +1,7 @@
 // The keyboard as a desktop user expects it: Ctrl+S, Ctrl+O and Ctrl+P run
 // their buttons' actions, the name is selected when the window first gets the
 // focus, the glyph buttons say what they do, and Ctrl+Y redoes in the notes.
-#include "support.h"
+#include "program_test.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>

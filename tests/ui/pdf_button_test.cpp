@@ -1,6 +1,6 @@
 // The PDF glyph button: the worked character's sheet and report as a PDF,
 // written without any printer (the test machines have none).
-#include "support.h"
+#include "program_test.h"
 
 #include "io/character_file.h"
 #include "io/character_pdf.h"

@@ -2,6 +2,7 @@
 #include "ui/sheet/sheet_layout.h"
 #include "io/report.h"
 #include "model/skills.h"
+#include "checks/skill_orders.h"
 
 #include <gtest/gtest.h>
 

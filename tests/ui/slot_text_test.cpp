@@ -1,6 +1,6 @@
 // A text box the user is not typing in shows the start of its text, however
 // long, and the whole text in its tooltip when the box is too narrow for it.
-#include "support.h"
+#include "program_test.h"
 
 #include "model/race.h"
 

@@ -1,4 +1,4 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "io/cp1250.h"
 #include "ui/program_icon.h"

@@ -1,8 +1,8 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "io/character_file.h"
 #include "model/race.h"
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 #include <QCheckBox>
 #include <QComboBox>

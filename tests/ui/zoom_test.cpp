@@ -1,4 +1,4 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/sheet/emblem.h"
 #include "ui/sheet/sheet_layout.h"

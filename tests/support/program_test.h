@@ -8,6 +8,8 @@
 #include "ui/race_dialog/race_dialog.h"
 #include "ui/program_windows.h"
 
+#include "qt_printers.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -103,6 +105,3 @@ protected:
 };
 
 } // namespace zelmor::test
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
