@@ -81,20 +81,20 @@ int main(int argc, char* argv[])
     // Decided before any application object exists: only the window needs
     // a display.
     const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
-    switch (line.mode) {
+    switch (line.Mode) {
     case zelmor::Mode::Window:
         return RunWindow(argc, argv, line);
     case zelmor::Mode::Raport:
-        return RunRaport(argc, argv, line.files);
+        return RunRaport(argc, argv, line.Files);
     case zelmor::Mode::Pdf:
-        return RunPdf(argc, argv, line.output, line.files);
+        return RunPdf(argc, argv, line.Output, line.Files);
     case zelmor::Mode::Help:
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:
         // A name quoted in the message as the bytes it was given.
-        (line.mode == zelmor::Mode::Error ? std::cerr : std::cout)
-            << zelmor::platform::EncodeName(line.message).toStdString() << std::flush;
-        return zelmor::ExitStatus(line.mode);
+        (line.Mode == zelmor::Mode::Error ? std::cerr : std::cout)
+            << zelmor::platform::EncodeName(line.Message).toStdString() << std::flush;
+        return zelmor::ExitStatus(line.Mode);
     }
     return EXIT_FAILURE;
 }

@@ -72,7 +72,7 @@ protected:
     DrawnCaption Caption(const char* name) const
     {
         for (DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
-            if (qstrcmp(caption.name, name) == 0)
+            if (qstrcmp(caption.Name, name) == 0)
                 return caption;
         ADD_FAILURE() << "no caption " << name;
         return {name, {}, {}, {}};

@@ -102,13 +102,13 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         {"Label50", u"[km]"},
     };
     for (const auto& [name, caption] : captions)
-        EXPECT_EQ(Caption(name).text, QString::fromUtf16(caption)) << name;
+        EXPECT_EQ(Caption(name).Text, QString::fromUtf16(caption)) << name;
     for (const char* bold : {"LKondycja", "Lintelekt", "Label29", "Label63", "Label60", "Label44"})
-        EXPECT_TRUE(Caption(bold).font.bold()) << bold;
-    EXPECT_FALSE(Caption("LPlywanie").font.bold());
+        EXPECT_TRUE(Caption(bold).Font.bold()) << bold;
+    EXPECT_FALSE(Caption("LPlywanie").Font.bold());
     // The drawn captions' names are the layout's, apart from every control's.
     for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
-        EXPECT_TRUE(names.insert(QString::fromLatin1(caption.name)).second) << caption.name;
+        EXPECT_TRUE(names.insert(QString::fromLatin1(caption.Name)).second) << caption.Name;
     EXPECT_EQ(w.mainWindow->view().captions().Drawn().size(), 110u);
     EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
     EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
@@ -167,8 +167,8 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
     ASSERT_GT(taken.size(), 240u);
     for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn()) {
         // A caption covers its text at the zoom's font size.
-        EXPECT_GE(caption.rect.width(), QFontMetrics(caption.font).horizontalAdvance(caption.text)) << caption.name;
-        taken.emplace_back(caption.rect, caption.name);
+        EXPECT_GE(caption.Rect.width(), QFontMetrics(caption.Font).horizontalAdvance(caption.Text)) << caption.Name;
+        taken.emplace_back(caption.Rect, caption.Name);
     }
     const QRect grid = ScaledRect({0, 0, 790, 550}, GetParam() / 100.0);
     for (size_t i = 0; i < taken.size(); ++i) {

@@ -100,11 +100,11 @@ class SpinnerAccessible final : public ReadOnlyText, public QAccessibleValueInte
 public:
     // The interface lives no longer than its widget, a child of the view.
     SpinnerAccessible(QWidget* widget, const SheetView& view, const SheetView::SpinnerControl& spinner)
-        : ReadOnlyText(widget, QAccessible::SpinBox, spinner.box), view_(view), spinner_(spinner)
+        : ReadOnlyText(widget, QAccessible::SpinBox, spinner.Box), view_(view), spinner_(spinner)
     {
     }
 
-    QString Shown() const override { return QString::number(spinner_.shown.Position); }
+    QString Shown() const override { return QString::number(spinner_.Shown.Position); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -118,16 +118,16 @@ public:
         if (t != QAccessible::Description)
             return ReadOnlyText::text(t);
         QStringList budget;
-        for (const char* counter : BudgetOf(spinner_.member)) {
+        for (const char* counter : BudgetOf(spinner_.Member)) {
             const auto* box = view_.findChild<const ValueBox*>(QString::fromLatin1(counter));
             budget << ControlName(box->objectName()) + QStringLiteral(": ") + box->text();
         }
         return budget.join(QStringLiteral("; "));
     }
 
-    QVariant currentValue() const override { return int{spinner_.shown.Position}; }
-    QVariant maximumValue() const override { return int{spinner_.shown.Max}; }
-    QVariant minimumValue() const override { return int{spinner_.shown.Min}; }
+    QVariant currentValue() const override { return int{spinner_.Shown.Position}; }
+    QVariant maximumValue() const override { return int{spinner_.Shown.Max}; }
+    QVariant minimumValue() const override { return int{spinner_.Shown.Min}; }
     QVariant minimumStepSize() const override { return 1; }
     void setCurrentValue(const QVariant& value) override
     {
@@ -142,9 +142,9 @@ public:
     void doAction(const QString& action) override
     {
         if (action == increaseAction())
-            Press(spinner_.shown.Position + 1);
+            Press(spinner_.Shown.Position + 1);
         else if (action == decreaseAction())
-            Press(spinner_.shown.Position - 1);
+            Press(spinner_.Shown.Position - 1);
         else
             QAccessibleWidget::doAction(action);
     }
@@ -165,17 +165,17 @@ private:
     // waiting.
     void Press(int target) const
     {
-        UpDown& arrows = *spinner_.arrows;
+        UpDown& arrows = *spinner_.Arrows;
         const QWidget* modal = QApplication::activeModalWidget();
-        const int from = spinner_.shown.Position;
+        const int from = spinner_.Shown.Position;
         if (target == from || !arrows.isEnabled() || (modal && modal != arrows.window()))
             return;
         const Direction direction = target > from ? Direction::Up : Direction::Down;
         emit arrows.pressStarted();
         for (;;) {
-            const int before = spinner_.shown.Position;
+            const int before = spinner_.Shown.Position;
             emit arrows.step(direction);
-            if (spinner_.shown.Position == before || spinner_.shown.Position == target)
+            if (spinner_.Shown.Position == before || spinner_.Shown.Position == target)
                 break;
         }
         emit arrows.mouseReleased();
