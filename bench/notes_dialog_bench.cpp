@@ -113,7 +113,7 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
         wholeSeconds = open.Wall();
         heldMB = HeapMegabytes() - before;
 
-        QPlainTextEdit* memo = dialog->MInfo();
+        QPlainTextEdit* memo = dialog->memo();
         const Stopwatch blink;
         memo->viewport()->repaint(memo->cursorRect());
         blinkSeconds = blink.Wall();
@@ -139,8 +139,8 @@ void BM_PlainDocument(benchmark::State& state, std::optional<WorstKind> kind)
 {
     const QString text = zelmor::MemoText(Notes(kind).MInfo);
     const NotesDialog window;
-    const qreal height = window.MInfo()->viewport()->height();
-    const QFont font = window.MInfo()->font();
+    const qreal height = window.memo()->viewport()->height();
+    const QFont font = window.memo()->font();
     double processorSeconds = 0;
     for (auto _ : state) {
         const Stopwatch work;

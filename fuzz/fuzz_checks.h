@@ -2,7 +2,7 @@
 
 #include "model/additional_info.h"
 #include "model/sheet.h"
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 #include <QString>
 

@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=${1:-5}
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 programs=(model_bench report_bench file_bench batch_bench pdf_bench worst_pdf_bench notes_dialog_bench)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=ON -DZELMOR_BENCH=ON >/dev/null
-cmake --build build-bench -j2 --target "${programs[@]}" startup_bench
+cmake --build build-bench -j"$(nproc)" --target "${programs[@]}" startup_bench
 
 echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"
 flags=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)

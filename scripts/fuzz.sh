@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMOR_WERROR=ON \
     -DZELMOR_FUZZ=ON -DZELMOR_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_character_file fuzz_report
+cmake --build build-fuzz -j"$(nproc)" --target fuzz_character_file fuzz_report
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p build-fuzz/findings

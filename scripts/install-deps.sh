@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, and
-# any further packages named as arguments, only those that are missing; runs
-# apt-get update once when something is.
+# Installs the Debian packages Zelmor needs, only those that are missing, and
+# runs apt-get update once when something is.
+#   scripts/install-deps.sh           what building and running the program needs (./run.sh)
+#   scripts/install-deps.sh --tests   that and what the tests, the benchmarks, the fuzzer
+#                                     and the packaging need (./test.sh)
+# Further arguments are packages to install as well.
 set -euo pipefail
 
-packages=(
+# Building and running the program.
+run_packages=(
     cmake g++ make pkg-config
-    googletest libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-    xvfb xauth openbox x11-utils xdotool x11-apps imagemagick
-    fonts-liberation2 poppler-utils
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
-    clang libclang-rt-14-dev
-    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db
-    "$@"
+    fonts-liberation2
 )
+
+# The tests, the benchmarks, the fuzzer and the packaging, on top of those.
+test_packages=(
+    googletest libgtest-dev libbenchmark-dev           # test and benchmark frameworks
+    xvfb xauth openbox x11-utils xdotool x11-apps       # the real program on a virtual display
+    imagemagick poppler-utils                           # pictures and PDFs read back
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi   # assistive technology over AT-SPI
+    orca                                                # the screen reader, speaking into its log
+    clang libclang-rt-14-dev                            # the fuzzer
+    dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db # packaging
+)
+
+packages=("${run_packages[@]}")
+if [ "${1:-}" = --tests ]; then
+    shift
+    packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

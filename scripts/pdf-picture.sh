@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --tests
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target zelmor
+cmake --build "$build" -j"$(nproc)" --target zelmor
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -20,17 +20,17 @@ void Batch::Fail(const QString& file, const QString& text) const
 std::optional<Batch::Loaded> Batch::Load(const QString& file) const
 {
     Loaded loaded;
-    if (const Failure failure = CharacterFile::Load(file, loaded.sheet, loaded.info)) {
+    if (const Failure failure = CharacterFile::Load(file, loaded.Sheet, loaded.Info)) {
         Fail(file, *failure);
         return std::nullopt;
     }
-    loaded.now = Now();
-    ReportResult report = CharacterReport(loaded.sheet, loaded.info, loaded.now.Date, loaded.now.Time);
+    loaded.Now = Now();
+    ReportResult report = CharacterReport(loaded.Sheet, loaded.Info, loaded.Now.Date, loaded.Now.Time);
     if (report.Error) {
         Fail(file, *report.Error);
         return std::nullopt;
     }
-    loaded.report = std::move(report.Lines);
+    loaded.Report = std::move(report.Lines);
     return loaded;
 }
 
@@ -43,7 +43,7 @@ int Batch::WriteReports(const QStringList& files, std::ostream& out) const
             status = 1;
             continue;
         }
-        for (const std::string& line : loaded->report)
+        for (const std::string& line : loaded->Report)
             out << line << '\n';
         out.flush();
     }
@@ -102,8 +102,8 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
             status = 1;
             continue;
         }
-        std::vector<std::string>().swap(loaded->report); // its memory too, not only its lines
-        names.push_back(QString::fromStdString(loaded->sheet.Eimie));
+        std::vector<std::string>().swap(loaded->Report); // its memory too, not only its lines
+        names.push_back(QString::fromStdString(loaded->Sheet.Eimie));
         characters.push_back(std::move(*loaded));
     }
     if (characters.empty())
@@ -118,14 +118,15 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
                 const Loaded& character = characters[static_cast<size_t>(index)];
                 current = {};
                 current = {
-                    sheetPage(character.sheet),
-                    CharacterReport(character.sheet, character.info, character.now.Date, character.now.Time).Lines};
+                    sheetPage(character.Sheet),
+                    CharacterReport(character.Sheet, character.Info, character.Now.Date, character.Now.Time).Lines};
                 currentIndex = index;
             }
             return current;
         }};
-    if (const Failure failure = CharacterPdf::Save(output, stream)) {
-        Fail(output, *failure);
+    // Nothing stops the batch's PDF part way, so it is done or failed.
+    if (const OutputResult saved = CharacterPdf::Save(output, stream); saved.Kind != OutputKind::Done) {
+        Fail(output, saved.Text);
         return 1;
     }
     return status;

@@ -47,10 +47,10 @@ public:
 
 private:
     struct Loaded {
-        Sheet sheet;
-        AdditionalInfo info;
-        ReportDateTime now;              // the report's date and time
-        std::vector<std::string> report; // the report's lines
+        zelmor::Sheet Sheet;
+        AdditionalInfo Info;
+        ReportDateTime Now;              // the report's date and time
+        std::vector<std::string> Report; // the report's lines
     };
     // The file loaded and reported, or its failure written out.
     std::optional<Loaded> Load(const QString& file) const;

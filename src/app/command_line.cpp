@@ -206,7 +206,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (files.size() > 1)
         return Failed(u"Program otwiera jeden plik postaci, podano: %1."_s.arg(files.size()));
     CommandLine window{Mode::Window, files.value(0), {}};
-    window.zoom = zoom;
+    window.Zoom = zoom;
     return window;
 }
 

@@ -18,12 +18,12 @@ enum class Mode {
 };
 
 struct CommandLine {
-    Mode mode = Mode::Window;
-    QString file;           // Window: the character file to open at start, or empty
-    QString message;        // Help, Version, Error
-    QStringList files = {}; // Raport, Pdf: the character files, in order
-    QString output = {};    // Pdf: the PDF to write
-    int zoom = 100;         // Window: the sheet's zoom at start, a zoom step in percent
+    zelmor::Mode Mode = zelmor::Mode::Window;
+    QString File;           // Window: the character file to open at start, or empty
+    QString Message;        // Help, Version, Error
+    QStringList Files = {}; // Raport, Pdf: the character files, in order
+    QString Output = {};    // Pdf: the PDF to write
+    int Zoom = 100;         // Window: the sheet's zoom at start, a zoom step in percent
 };
 
 // Parses the arguments (the first is the program itself).

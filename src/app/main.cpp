@@ -93,20 +93,20 @@ int main(int argc, char* argv[])
     // a display.
     const zelmor::CommandLine line = zelmor::ParseCommandLine(zelmor::ArgumentsOf(argc, argv));
     QtArguments qt(argv);
-    switch (line.mode) {
+    switch (line.Mode) {
     case zelmor::Mode::Window:
         return RunWindow(qt, line);
     case zelmor::Mode::Raport:
-        return RunRaport(qt, line.files);
+        return RunRaport(qt, line.Files);
     case zelmor::Mode::Pdf:
-        return RunPdf(qt, line.output, line.files);
+        return RunPdf(qt, line.Output, line.Files);
     case zelmor::Mode::Help:
     case zelmor::Mode::Version:
     case zelmor::Mode::Error:
         // A name quoted in the message as the bytes it was given.
-        (line.mode == zelmor::Mode::Error ? std::cerr : std::cout)
-            << zelmor::platform::EncodeName(line.message).toStdString() << std::flush;
-        return zelmor::ExitStatus(line.mode);
+        (line.Mode == zelmor::Mode::Error ? std::cerr : std::cout)
+            << zelmor::platform::EncodeName(line.Message).toStdString() << std::flush;
+        return zelmor::ExitStatus(line.Mode);
     }
     return EXIT_FAILURE;
 }

@@ -45,8 +45,8 @@ namespace {
 // The document drawn onto a device, page by page as the writer hands them
 // to it. failed tells of a device that can no longer be written, which ends
 // the drawing.
-[[nodiscard]] Failure Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
-                           const std::function<Failure()>& failed)
+[[nodiscard]] OutputResult Draw(QIODevice& device, const CharacterPdf::Stream& stream, const Progress& progress,
+                                const std::function<Failure()>& failed)
 {
     QPdfWriter writer(&device);
     writer.setTitle(stream.Title);
@@ -57,7 +57,7 @@ namespace {
     writer.setPageLayout(sheetFirst ? CharacterPdf::SheetPage() : CharacterPdf::ReportPage());
     QPainter painter;
     if (!painter.begin(&writer))
-        return failed().value_or(IoErrorText(EIO));
+        return OutputResult::Failed(failed().value_or(IoErrorText(EIO)));
     // The painter begins the first page; every other one is begun by the
     // section that fills it, in that section's layout.
     bool firstPage = true;
@@ -67,7 +67,7 @@ namespace {
             writer.newPage();
         }
     };
-    const auto draw = [&]() -> Failure {
+    const auto draw = [&]() -> OutputResult {
         for (qsizetype i = 0; i < stream.Count; ++i) {
             const CharacterPdf::Character& character = stream.CharacterAt(i);
             if (character.Sheet) {
@@ -82,14 +82,16 @@ namespace {
             const Progress lines = [&](double done) {
                 return !failed() && (!progress || progress((static_cast<double>(i) + done) / stream.Count));
             };
-            if (Failure failure = DrawReport(painter, writer, character.Report, lines))
-                return failed().value_or(*failure);
+            // A device that failed is why the drawing stopped, whatever it says.
+            if (const OutputResult drawn = DrawReport(painter, writer, character.Report, lines);
+                drawn.Kind != OutputKind::Done)
+                return failed() ? OutputResult::Of(failed()) : drawn;
         }
-        return failed();
+        return OutputResult::Of(failed());
     };
-    const Failure drawn = draw();
+    const OutputResult drawn = draw();
     painter.end();
-    return drawn ? drawn : failed();
+    return drawn.Kind == OutputKind::Done ? OutputResult::Of(failed()) : drawn;
 }
 
 } // namespace
@@ -99,24 +101,27 @@ CharacterPdf::Result CharacterPdf::Write(const Document& document)
     Result result;
     QBuffer buffer(&result.Bytes);
     buffer.open(QIODevice::WriteOnly);
-    // A buffer in memory can always be written.
-    result.Error = Draw(buffer, StreamOf(document), {}, [] { return Failure(); });
+    // A buffer in memory can always be written, and nothing stops the drawing.
+    if (const OutputResult drawn = Draw(buffer, StreamOf(document), {}, [] { return Failure(); });
+        drawn.Kind == OutputKind::Failed)
+        result.Error = drawn.Text;
     return result;
 }
 
-Failure CharacterPdf::Save(const QString& path, const Document& document, const Progress& progress)
+OutputResult CharacterPdf::Save(const QString& path, const Document& document, const Progress& progress)
 {
     return Save(path, StreamOf(document), progress);
 }
 
-Failure CharacterPdf::Save(const QString& path, const Stream& stream, const Progress& progress)
+OutputResult CharacterPdf::Save(const QString& path, const Stream& stream, const Progress& progress)
 {
     AtomicWriteDevice file;
     if (Failure failure = file.Begin(path))
-        return failure;
-    if (Failure failure = Draw(file, stream, progress, [&file] { return file.Error(); }))
-        return failure;
-    return file.Commit();
+        return OutputResult::Failed(*failure);
+    if (const OutputResult drawn = Draw(file, stream, progress, [&file] { return file.Error(); });
+        drawn.Kind != OutputKind::Done)
+        return drawn;
+    return OutputResult::Of(file.Commit());
 }
 
 QString CharacterPdf::SavedMessage() { return QStringLiteral("Karta postaci została zapisana."); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/errors.h"
+#include "io/output_result.h"
 #include "io/progress.h"
 
 #include <QByteArray>
@@ -67,9 +68,10 @@ public:
     // Writes the document page by page into a temporary file beside the path,
     // which takes the path's place once the document is whole: a failed or
     // stopped save leaves a PDF that was there whole. Progress hears of every
-    // report line and may stop the save, which then returns Cancelled().
-    [[nodiscard]] static Failure Save(const QString& path, const Document& document, const Progress& progress = {});
-    [[nodiscard]] static Failure Save(const QString& path, const Stream& stream, const Progress& progress = {});
+    // report line and may stop the save, which then ends as cancelled.
+    [[nodiscard]] static OutputResult Save(const QString& path, const Document& document,
+                                           const Progress& progress = {});
+    [[nodiscard]] static OutputResult Save(const QString& path, const Stream& stream, const Progress& progress = {});
 
     // What the window shows once the PDF has been written.
     static QString SavedMessage();

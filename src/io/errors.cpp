@@ -10,8 +10,8 @@ const QString kInvalidFilename = QStringLiteral("Invalid filename");
 
 QString FileErrorText(const platform::FileError& error, const QString& path)
 {
-    using Kind = platform::FileError::Kind;
-    switch (error.kind) {
+    using Kind = platform::FileErrorKind;
+    switch (error.Kind) {
     case Kind::NotFound:
         return QStringLiteral("File not found");
     case Kind::InvalidName:
@@ -27,7 +27,7 @@ QString FileErrorText(const platform::FileError& error, const QString& path)
     case Kind::Other:
         break;
     }
-    return IoErrorText(error.code);
+    return IoErrorText(error.Code);
 }
 
 QString IoErrorText(int code) { return QStringLiteral("I/O error %1").arg(code); }

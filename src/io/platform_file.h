@@ -2,7 +2,8 @@
 // The system's file calls, behind one small interface: everything above it
 // (the character file, the report file, the PDF, the command line) is the
 // same on every system. platform_file_posix.cpp implements it for Linux and
-// the other POSIX systems; CMake picks the implementation.
+// the other POSIX systems, platform_file_win32.cpp for Windows; CMake picks
+// the implementation.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,20 +16,20 @@
 namespace zelmor::platform {
 
 // Why a file call failed, as far as the error texts tell failures apart.
-// Code is the system's own error number (errno here), which "I/O error %d"
-// shows.
+// Code is the system's own error number (errno on POSIX, GetLastError() on
+// Windows), which "I/O error %d" shows.
+enum class FileErrorKind {
+    NotFound,     // the file is not there, in a folder that is
+    InvalidName,  // a folder on the way is missing, or no file can have the name
+    TooManyFiles, // the process may open no more files
+    AccessDenied, // no rights to the file or its folder
+    NotRegular,   // a device, a pipe, a socket: nothing a character or report lives in
+    TooLarge,     // past the cap the reader was given
+    Other,        // anything else, told by its code
+};
 struct FileError {
-    enum class Kind {
-        NotFound,     // the file is not there, in a folder that is
-        InvalidName,  // a folder on the way is missing, or no file can have the name
-        TooManyFiles, // the process may open no more files
-        AccessDenied, // no rights to the file or its folder
-        NotRegular,   // a device, a pipe, a socket: nothing a character or report lives in
-        TooLarge,     // past the cap the reader was given
-        Other,        // anything else, told by its code
-    };
-    Kind kind = Kind::Other;
-    int code = 0;
+    FileErrorKind Kind = FileErrorKind::Other;
+    int Code = 0;
     bool operator==(const FileError&) const = default;
 };
 

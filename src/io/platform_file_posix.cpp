@@ -23,7 +23,7 @@ namespace zelmor::platform {
 
 namespace {
 
-using Kind = FileError::Kind;
+using Kind = FileErrorKind;
 
 // Every loop below that asks the system again ends after this many tries: a
 // call interrupted over and over, a name that keeps changing under it.

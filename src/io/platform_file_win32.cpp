@@ -20,7 +20,7 @@ namespace zelmor::platform {
 
 namespace {
 
-using Kind = FileError::Kind;
+using Kind = FileErrorKind;
 
 // How long an append waits for another one to let go of the file: 300 times
 // 10 ms.

@@ -8,16 +8,16 @@ namespace zelmor {
 
 QString ReportProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"txt"); }
 
-Failure AppendReport(const QString& path, const std::vector<std::string>& lines)
+OutputResult AppendReport(const QString& path, const std::vector<std::string>& lines)
 {
     if (Failure refused = RefuseUnusablePath(path))
-        return refused;
+        return OutputResult::Failed(*refused);
     QByteArray bytes;
     for (const std::string& line : lines)
         bytes += ToCp1250(line) + "\r\n";
     if (const platform::FileResult error = platform::AppendToRegularFile(path, bytes))
-        return FileErrorText(*error, path);
-    return std::nullopt;
+        return OutputResult::Failed(FileErrorText(*error, path));
+    return OutputResult::Done();
 }
 
 QString ReportAppendedMessage() { return QStringLiteral("Zapis został dodany do pliku."); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/errors.h"
+#include "io/output_result.h"
 #include "model/sheet.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ QString ReportProposedName(const Sheet& sheet);
 // without waiting for it; on a failure the file is left as it was, but for
 // what another writer added meanwhile (a file the append created is
 // removed). Other appends to the file wait until this one has ended.
-[[nodiscard]] Failure AppendReport(const QString& path, const std::vector<std::string>& lines);
+[[nodiscard]] OutputResult AppendReport(const QString& path, const std::vector<std::string>& lines);
 
 // What the window shows once the report has been added to the file.
 QString ReportAppendedMessage();

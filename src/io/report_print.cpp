@@ -54,8 +54,8 @@ PrintLayout ReportLayout(const QPaintDevice& device, const std::vector<std::stri
     return layout;
 }
 
-Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines,
-                   const Progress& progress)
+OutputResult DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines,
+                        const Progress& progress)
 {
     painter.save();
     painter.resetTransform();
@@ -70,41 +70,41 @@ Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vect
                 return false;
         return true;
     };
-    const auto draw = [&]() -> Failure {
+    const auto draw = [&]() -> OutputResult {
         for (size_t i = 0; i < lines.size(); ++i) {
             WriteLine(layout, lines[i]);
             for (const PrintLayout::Piece& piece : layout.TakePieces()) {
                 if (!turnTo(piece.Page))
-                    return InvalidPrinter();
+                    return OutputResult::Failed(InvalidPrinter());
                 // Blanks put nothing on paper: the margin of an empty line
                 // is not drawn, which spares a million of them in long notes.
                 if (!IsBlank(piece.Text))
                     painter.drawText(piece.TopLeft + QPoint(0, ascent), piece.Text);
             }
             if (progress && !progress(static_cast<double>(i + 1) / static_cast<double>(lines.size())))
-                return Cancelled();
+                return OutputResult::Cancelled();
         }
         // A page the last line end began is part of the job too.
         if (!turnTo(layout.Pages() - 1))
-            return InvalidPrinter();
-        return std::nullopt;
+            return OutputResult::Failed(InvalidPrinter());
+        return OutputResult::Done();
     };
-    const Failure drawn = draw();
+    const OutputResult drawn = draw();
     painter.restore();
     return drawn;
 }
 
-Failure PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines, const Progress& progress)
+OutputResult PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines, const Progress& progress)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return InvalidPrinter();
-    const Failure drawn = DrawReport(painter, printer, lines, progress);
-    if (drawn == Cancelled())
+        return OutputResult::Failed(InvalidPrinter());
+    const OutputResult drawn = DrawReport(painter, printer, lines, progress);
+    if (drawn.Kind == OutputKind::Cancelled)
         if (auto* job = dynamic_cast<QPrinter*>(&printer))
             job->abort();
-    if (!painter.end() && !drawn)
-        return InvalidPrinter();
+    if (!painter.end() && drawn.Kind == OutputKind::Done)
+        return OutputResult::Failed(InvalidPrinter());
     return drawn;
 }
 

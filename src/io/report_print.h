@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/errors.h"
+#include "io/output_result.h"
 #include "io/print_layout.h"
 #include "io/progress.h"
 
@@ -26,14 +27,14 @@ PrintLayout ReportLayout(const QPaintDevice& device, const std::vector<std::stri
 // Draws ReportLayout with a painter already active on the device, the first
 // line on the device's current page, turning pages as the layout does. Each
 // line is drawn as soon as it is laid out. Progress hears of every line and
-// may stop the drawing, which then returns Cancelled().
-[[nodiscard]] Failure DrawReport(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines,
-                                 const Progress& progress = {});
+// may stop the drawing, which then ends as cancelled.
+[[nodiscard]] OutputResult DrawReport(QPainter& painter, QPagedPaintDevice& device,
+                                      const std::vector<std::string>& lines, const Progress& progress = {});
 
 // One print job on the printer (or PDF) that draws ReportLayout. A job
 // stopped through Progress is aborted, so that the printer gets none of it.
-[[nodiscard]] Failure PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines,
-                                  const Progress& progress = {});
+[[nodiscard]] OutputResult PrintReport(QPagedPaintDevice& printer, const std::vector<std::string>& lines,
+                                       const Progress& progress = {});
 
 // Checked before the print dialog opens: printing needs a default printer.
 [[nodiscard]] Failure CheckDefaultPrinter();

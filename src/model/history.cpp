@@ -33,8 +33,8 @@ History::Snapshot History::Take(const Sheet& sheet, const AdditionalInfo& info)
     bytes_ += SheetBytes(sheet);
     const auto find = [&](const auto& snapshots) -> std::shared_ptr<const AdditionalInfo> {
         for (const Snapshot& s : snapshots)
-            if (s.notesHash == hash && *s.info == info)
-                return s.info;
+            if (s.NotesHash == hash && *s.Info == info)
+                return s.Info;
         return nullptr;
     };
     std::shared_ptr<const AdditionalInfo> shared = find(undo_);
@@ -49,10 +49,10 @@ History::Snapshot History::Take(const Sheet& sheet, const AdditionalInfo& info)
 
 void History::Drop(const Snapshot& snapshot)
 {
-    bytes_ -= SheetBytes(snapshot.sheet);
+    bytes_ -= SheetBytes(snapshot.Sheet);
     // The last snapshot that holds these notes takes their bytes with it.
-    if (snapshot.info.use_count() == 1)
-        bytes_ -= NotesBytes(*snapshot.info);
+    if (snapshot.Info.use_count() == 1)
+        bytes_ -= NotesBytes(*snapshot.Info);
 }
 
 template <typename From, typename To>
@@ -61,8 +61,8 @@ bool History::Step(From& from, To& to, Sheet& sheet, AdditionalInfo& info)
     if (from.empty())
         return false;
     to.push_back(Take(sheet, info));
-    sheet = from.back().sheet;
-    info = *from.back().info;
+    sheet = from.back().Sheet;
+    info = *from.back().Info;
     Drop(from.back());
     from.pop_back();
     return true;
@@ -89,9 +89,9 @@ size_t History::NotesCopies() const
 {
     std::set<const AdditionalInfo*> copies;
     for (const Snapshot& s : undo_)
-        copies.insert(s.info.get());
+        copies.insert(s.Info.get());
     for (const Snapshot& s : redo_)
-        copies.insert(s.info.get());
+        copies.insert(s.Info.get());
     return copies.size();
 }
 

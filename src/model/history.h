@@ -47,9 +47,9 @@ public:
 
 private:
     struct Snapshot {
-        Sheet sheet;
-        std::shared_ptr<const AdditionalInfo> info;
-        size_t notesHash;
+        zelmor::Sheet Sheet;
+        std::shared_ptr<const AdditionalInfo> Info;
+        size_t NotesHash;
     };
 
     // A snapshot of the character, its notes shared with any equal ones.

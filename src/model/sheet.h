@@ -82,7 +82,8 @@ public:
     // A sheet as the main window starts it: the design values, then StartCharacter.
     Sheet();
 
-    // Every member equal (FirstDifference in sheet_difference.h names one that is not).
+    // Every member equal (the tests' FirstDifference, checks/sheet_difference.h,
+    // names one that is not).
     bool operator==(const Sheet&) const = default;
 
     // --- spinner step protocol ---

@@ -5,10 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelmor {
 
@@ -286,10 +284,5 @@ private:
 
     uint8_t index_;
 };
-
-// What keeps an order of skills from holding every skill of the catalogue
-// exactly once: a line for each skill it leaves out or repeats, empty when the
-// order is a permutation of the catalogue.
-std::vector<std::string> SkillOrderProblems(std::span<const SkillRef> order);
 
 } // namespace zelmor

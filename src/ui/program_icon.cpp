@@ -1,6 +1,6 @@
 #include "ui/program_icon.h"
 
-#include "ui/sheet/glyphs.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/sheet_layout.h"
 
 #include <QIconEngine>
@@ -43,8 +43,8 @@ public:
 void PaintProgramIcon(QPainter& p, const QRectF& square)
 {
     const auto layout = SheetLayout();
-    const auto picture = std::ranges::find(layout, SheetPlace::Kind::Picture, &SheetPlace::kind);
-    const QSizeF shape = picture->rect.size();
+    const auto picture = std::ranges::find(layout, PlaceKind::Picture, &SheetPlace::Kind);
+    const QSizeF shape = picture->Rect.size();
     // The full height of the square, as wide as the picture's proportions give.
     const qreal width = square.height() * shape.width() / shape.height();
     PaintEmblem(p, QRectF(square.center().x() - width / 2, square.top(), width, square.height()));

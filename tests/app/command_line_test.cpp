@@ -22,10 +22,10 @@ TEST_P(CommandLineTest, DecidesModeFileAndMessage)
 {
     const Case& c = GetParam();
     const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
-    EXPECT_EQ(line.mode, c.mode);
-    EXPECT_EQ(line.file, c.file);
-    EXPECT_TRUE(line.message.contains(c.inMessage)) << line.message.toStdString();
-    EXPECT_EQ(line.mode == Mode::Window, line.message.isEmpty());
+    EXPECT_EQ(line.Mode, c.mode);
+    EXPECT_EQ(line.File, c.file);
+    EXPECT_TRUE(line.Message.contains(c.inMessage)) << line.Message.toStdString();
+    EXPECT_EQ(line.Mode == Mode::Window, line.Message.isEmpty());
 }
 
 const QString kVersionLine = u"Zelmor "_s + QLatin1StringView(kVersion) + u'\n';
@@ -75,11 +75,11 @@ TEST_P(BatchCommandLineTest, DecidesModeFilesAndOutput)
 {
     const BatchCase& c = GetParam();
     const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
-    EXPECT_EQ(line.mode, c.mode);
-    EXPECT_EQ(line.files, c.files);
-    EXPECT_EQ(line.output, c.output);
-    EXPECT_TRUE(line.message.contains(c.inMessage)) << line.message.toStdString();
-    EXPECT_EQ(ExitStatus(line.mode), c.mode == Mode::Error ? 2 : 0);
+    EXPECT_EQ(line.Mode, c.mode);
+    EXPECT_EQ(line.Files, c.files);
+    EXPECT_EQ(line.Output, c.output);
+    EXPECT_TRUE(line.Message.contains(c.inMessage)) << line.Message.toStdString();
+    EXPECT_EQ(ExitStatus(line.Mode), c.mode == Mode::Error ? 2 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,15 +153,15 @@ TEST_P(CommandLineZoom, TakesAZoomStepAndRefusesTheRest)
     const ZoomCase& c = GetParam();
     const CommandLine line = ParseCommandLine(QStringList{u"zelmor"_s} + c.arguments);
     if (c.zoom == 0) {
-        EXPECT_EQ(line.mode, Mode::Error);
-        EXPECT_TRUE(line.message.startsWith(u"Nieprawidłowa skala „"_s)) << line.message.toStdString();
-        EXPECT_TRUE(line.message.contains(u"podaj jedną z wartości 100, 125, 150, 175, 200, 250, 300.\n"_s))
-            << line.message.toStdString();
-        EXPECT_EQ(ExitStatus(line.mode), 2);
+        EXPECT_EQ(line.Mode, Mode::Error);
+        EXPECT_TRUE(line.Message.startsWith(u"Nieprawidłowa skala „"_s)) << line.Message.toStdString();
+        EXPECT_TRUE(line.Message.contains(u"podaj jedną z wartości 100, 125, 150, 175, 200, 250, 300.\n"_s))
+            << line.Message.toStdString();
+        EXPECT_EQ(ExitStatus(line.Mode), 2);
         return;
     }
-    EXPECT_EQ(line.mode, Mode::Window);
-    EXPECT_EQ(line.zoom, c.zoom);
+    EXPECT_EQ(line.Mode, Mode::Window);
+    EXPECT_EQ(line.Zoom, c.zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineHelp, ListsEveryOptionInPolish)
 {
-    const QString help = ParseCommandLine({u"zelmor"_s, u"--help"_s}).message;
+    const QString help = ParseCommandLine({u"zelmor"_s, u"--help"_s}).Message;
     EXPECT_TRUE(help.contains(u"  -h, --help         Pokazuje tę pomoc i kończy.\n"_s)) << help.toStdString();
     EXPECT_TRUE(help.contains(u"  -v, --version      Pokazuje wersję programu i kończy.\n"_s)) << help.toStdString();
     EXPECT_TRUE(help.contains(u"       zelmor --raport PLIK...\n       zelmor --pdf WYJSCIE.pdf PLIK...\n"_s))

@@ -35,7 +35,7 @@ protected:
     void Run(const QString& file)
     {
         const CommandLine line = ParseCommandLine({u"zelmor"_s, file});
-        ASSERT_EQ(line.mode, Mode::Window);
+        ASSERT_EQ(line.Mode, Mode::Window);
         windows = StartWindows(line);
         windows->mainWindow->Exec = [this](QDialog& dialog) {
             if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
@@ -69,7 +69,7 @@ protected:
 TEST_F(Start, AtTheZoomOfTheCommandLine)
 {
     const CommandLine line = ParseCommandLine({u"zelmor"_s, u"--skala"_s, u"150"_s});
-    ASSERT_EQ(line.mode, Mode::Window);
+    ASSERT_EQ(line.Mode, Mode::Window);
     windows = StartWindows(line);
     EXPECT_EQ(windows->mainWindow->Zoom(), 150);
     EXPECT_EQ(windows->mainWindow->view().size(), QSize(1185, 825));

@@ -1,6 +1,7 @@
 #include "io/character_pdf.h"
 
 #include "file_faults.h"
+#include "output_results.h"
 #include "pdf_tools.h"
 #include "qt_printers.h"
 #include "io/report.h"

@@ -8,6 +8,7 @@
 #include "io/character_pdf.h"
 #include "io/cp1250.h"
 #include "file_faults.h"
+#include "output_results.h"
 #include "pdf_tools.h"
 #include "report_example.h"
 #include "io/report_file.h"
@@ -43,7 +44,7 @@ const QByteArray kOld("stara zawartość\r\n");
 // One output: what it writes to a path, and what the file holds after it.
 struct Output {
     const char* name;
-    std::function<Failure(const QString& path)> write;
+    std::function<OutputResult(const QString& path)> write;
     // Whether bytes are what this output leaves in a file that held old.
     std::function<bool(const QByteArray& old, const QByteArray& bytes)> holds;
 };
@@ -64,7 +65,8 @@ QByteArray ReportBytes()
 }
 
 const Output kOutputs[] = {
-    {"Save", [](const QString& path) { return CharacterFile::Save(path, ExampleSheet(), ExampleInfo()); },
+    {"Save",
+     [](const QString& path) { return OutputResult::Of(CharacterFile::Save(path, ExampleSheet(), ExampleInfo())); },
      [](const QByteArray&, const QByteArray& bytes) {
          return bytes == CharacterFile::Write(ExampleSheet(), ExampleInfo());
      }},
@@ -250,7 +252,7 @@ TEST(StoppedPdf, LeavesTheOldPdfWholeAndNothingBesideIt)
     CharacterPdf::Document document = ExampleDocument();
     document.Characters.front().Report = ExampleReport({memo, true});
     int calls = 0;
-    EXPECT_EQ(CharacterPdf::Save(path, document, [&](double) { return ++calls < 2; }), Cancelled());
+    EXPECT_EQ(CharacterPdf::Save(path, document, [&](double) { return ++calls < 2; }), OutputResult::Cancelled());
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(FileBytes(path), kOld);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("karta.pdf")});

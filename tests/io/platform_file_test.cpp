@@ -141,7 +141,7 @@ TEST(ReadRegularFile, CapCountsTheBytesRead)
 {
     QByteArray bytes;
     // More than the cap, from a file that says it holds nothing.
-    EXPECT_EQ(ReadRegularFile(QStringLiteral("/proc/self/maps"), 10, bytes), FileError{FileError::Kind::TooLarge});
+    EXPECT_EQ(ReadRegularFile(QStringLiteral("/proc/self/maps"), 10, bytes), FileError{FileErrorKind::TooLarge});
 }
 
 } // namespace

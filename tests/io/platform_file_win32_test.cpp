@@ -18,7 +18,7 @@
 namespace zelmor::platform {
 namespace {
 
-using Kind = FileError::Kind;
+using Kind = FileErrorKind;
 
 class WindowsFiles : public ::testing::Test {
 protected:
@@ -59,7 +59,7 @@ TEST_F(WindowsFiles, SaveThatFailsAtTheRenameKeepsTheOldFile)
     ::CloseHandle(held);
 
     ASSERT_TRUE(failed.has_value());
-    EXPECT_TRUE(failed->kind == Kind::AccessDenied || (failed->kind == Kind::Other && failed->code == 32))
+    EXPECT_TRUE(failed->Kind == Kind::AccessDenied || (failed->Kind == Kind::Other && failed->Code == 32))
         << FileErrorText(*failed, target).toStdString();
     EXPECT_EQ(Bytes(target), QByteArray("stara postać\r\n"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral(u"postać.tmr")});

@@ -2,6 +2,7 @@
 
 #include "io/cp1250.h"
 #include "file_faults.h"
+#include "output_results.h"
 #include "report_example.h"
 
 #include <gtest/gtest.h>
@@ -269,7 +270,7 @@ TEST_P(TwoAppends, TheFailingOneLeavesTheOthersReport)
         ASSERT_EQ(::flock(fd, LOCK_EX), 0);
         FullDisk disk(room);
         ASSERT_TRUE(disk.ok());
-        Failure failing;
+        OutputResult failing;
         std::thread append([&] { failing = AppendReport(path, ExampleReport()); });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(::write(fd, other.constData(), static_cast<size_t>(other.size())), other.size());
@@ -297,7 +298,7 @@ TEST_F(ReportAppend, WaitsForAnotherAppendToEnd)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    Failure appended = QStringLiteral("not run");
+    OutputResult appended = OutputResult::Failed(QStringLiteral("not run"));
     std::thread append([&] { appended = AppendReport(path, ExampleReport()); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(FileBytes(path), before); // still waiting

@@ -1,5 +1,6 @@
 #include "io/report_print.h"
 
+#include "output_results.h"
 #include "report_example.h"
 
 #include <gtest/gtest.h>

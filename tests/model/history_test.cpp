@@ -1,5 +1,5 @@
 #include "model/history.h"
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 #include <gtest/gtest.h>
 

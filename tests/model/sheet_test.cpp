@@ -1,5 +1,5 @@
 #include "model/sheet.h"
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 #include "model/skills.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "model/skills.h"
 
+#include "checks/skill_orders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // reader walks it: every control that takes the focus named from the layout
 // table, no name twice, each with its role; the spinners as spin boxes whose
 // value, set through the interface, steps the sheet as a click on the arrows.
-#include "support.h"
+#include "program_test.h"
 
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 #include <QAccessible>
 #include <QCheckBox>

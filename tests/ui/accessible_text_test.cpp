@@ -4,7 +4,7 @@
 // from 0 to the length, and the attribute run there) at once and within the
 // text; an offset outside the text is refused. A query that never returns
 // hangs this test, as it hung the program.
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/main_window/main_window.h"
 

@@ -1,5 +1,7 @@
-#include "support.h"
+#include "program_test.h"
 
+#include "file_faults.h"
+#include "report_example.h"
 #include "io/character_file.h"
 #include "io/report_file.h"
 #include "io/report_print.h"
@@ -238,6 +240,26 @@ TEST_F(FileActions, ReportIsAppendedAndConfirmed)
     EXPECT_EQ(Boxes.size(), 2u);
 }
 
+// The report is built once its file is chosen, as for every output: a
+// counter box that holds no integer is reported then, and nothing is written.
+TEST_F(FileActions, CounterBoxWithoutANumberStopsTheReportOnceTheFileIsChosen)
+{
+    Sheet sheet = ExampleSheet();
+    sheet.EUmiejetnosci.Text = "dużo";
+    PutFile(dir.filePath(u"postac.tmr"_s), CharacterFile::Write(sheet, ExampleInfo()));
+    Choose = u"postac.tmr"_s;
+    ClickButton("BLoad");
+    ASSERT_TRUE(Boxes.empty());
+    Shown.clear();
+    Choose = u"raport.txt"_s;
+    ClickButton("Gzapisz");
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DZapisz"_s, u"ErrorReport"_s}));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"raport.txt"_s)));
+}
+
 class MissingFolder : public FileActions, public ::testing::WithParamInterface<const char*> {};
 
 // The save dialogs ask again while the chosen folder does not exist; nothing
@@ -377,7 +399,7 @@ TEST_F(LoadedFixture, NotesKeepEveryByteThroughTheInfoWindow)
 TEST_F(LoadedFixture, StepsLeaveTheNotesWindowAlone)
 {
     Load("nbsp-memo.tmr");
-    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().memo();
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(2);
     memo->setTextCursor(cursor);
@@ -401,7 +423,7 @@ TEST_F(FileActions, NotesPastTheFilesRoomAreKeptAndTold)
     const auto answer = Answer;
     Answer = [&](QDialog& dialog) {
         if (dialog.objectName() == u"FInfo")
-            static_cast<NotesDialog&>(dialog).MInfo()->setPlainText(memo);
+            static_cast<NotesDialog&>(dialog).memo()->setPlainText(memo);
         return answer(dialog);
     };
     ClickButton("Binfo");

@@ -1,7 +1,7 @@
 // The keyboard as a desktop user expects it: Ctrl+S, Ctrl+O and Ctrl+P run
 // their buttons' actions, the name is selected when the window first gets the
 // focus, the glyph buttons say what they do, and Ctrl+Y redoes in the notes.
-#include "support.h"
+#include "program_test.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -113,7 +113,7 @@ TEST_F(Keyboard, CtrlYRedoesInTheNotesWindow)
         auto& notes = *qobject_cast<NotesDialog*>(&dialog);
         notes.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&notes));
-        QPlainTextEdit* memo = notes.MInfo();
+        QPlainTextEdit* memo = notes.memo();
         memo->setFocus();
         Type(memo, u"Zbyszko z Bogdańca"_s);
         for (const QKeyCombination redo : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {

@@ -1,5 +1,5 @@
 #include "palettes.h"
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/common/contrast.h"
 #include "ui/sheet/sheet_layout.h"
@@ -104,13 +104,13 @@ TEST_F(MainWindow, EveryObjectNameIsUniqueAndTheCaptionsAreAsGiven)
         {"Label50", u"[km]"},
     };
     for (const auto& [name, caption] : captions)
-        EXPECT_EQ(Caption(name).text, QString::fromUtf16(caption)) << name;
+        EXPECT_EQ(Caption(name).Text, QString::fromUtf16(caption)) << name;
     for (const char* bold : {"LKondycja", "Lintelekt", "Label29", "Label63", "Label60", "Label44"})
-        EXPECT_TRUE(Caption(bold).font.bold()) << bold;
-    EXPECT_FALSE(Caption("LPlywanie").font.bold());
+        EXPECT_TRUE(Caption(bold).Font.bold()) << bold;
+    EXPECT_FALSE(Caption("LPlywanie").Font.bold());
     // The drawn captions' names are the layout's, apart from every control's.
     for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
-        EXPECT_TRUE(names.insert(QString::fromLatin1(caption.name)).second) << caption.name;
+        EXPECT_TRUE(names.insert(QString::fromLatin1(caption.Name)).second) << caption.Name;
     EXPECT_EQ(w.mainWindow->view().captions().Drawn().size(), 110u);
     EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), u"Ustaw rasę / Resetuj Postać");
     EXPECT_EQ(Find<QPushButton>("Boprog")->text(), u"O programie...");
@@ -150,7 +150,7 @@ class ZoomStep : public ProgramTest, public ::testing::WithParamInterface<int> {
 TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -169,8 +169,8 @@ TEST_P(ZoomStep, NothingOverlapsAndNoCaptionIsClipped)
     ASSERT_GT(taken.size(), 240u);
     for (const DrawnCaption& caption : w.mainWindow->view().captions().Drawn()) {
         // A caption covers its text at the zoom's font size.
-        EXPECT_GE(caption.rect.width(), QFontMetrics(caption.font).horizontalAdvance(caption.text)) << caption.name;
-        taken.emplace_back(caption.rect, caption.name);
+        EXPECT_GE(caption.Rect.width(), QFontMetrics(caption.Font).horizontalAdvance(caption.Text)) << caption.Name;
+        taken.emplace_back(caption.Rect, caption.Name);
     }
     const QRect grid = ScaledRect({0, 0, 790, 550}, GetParam() / 100.0);
     for (size_t i = 0; i < taken.size(); ++i) {
@@ -192,7 +192,7 @@ TEST_F(MainWindow, TypicalUse)
     Answer = [](QDialog& dialog) {
         auto* frasa = qobject_cast<RaceDialog*>(&dialog);
         EXPECT_NE(frasa, nullptr);
-        frasa->wrasy()->setCurrentIndex(RowOf("Elf"));
+        frasa->races()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -421,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(Palettes, OverspentRed, ::testing::ValuesIn(kPalettes),
 TEST_F(MainWindow, InnatePoolLabelsFollowTheSheet)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(0);
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(0);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
@@ -466,13 +466,13 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     Click("SSila", Up);
     const QString before[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(RowOf("Elf"));
+        qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(RowOf("Elf"));
         return static_cast<int>(QDialog::Rejected);
     };
     ClickButton("BitBtn1");
     const QString after[] = {Text("Eimie"), Text("TSila"), Text("ERasa"), Text("EPozostalo")};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), RowOf("Elf"));
 
     // A later OK without a new choice applies the row left selected.
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
@@ -480,7 +480,7 @@ TEST_F(MainWindow, ChooserCancelledChangesNothingAndKeepsTheRow)
     EXPECT_EQ(Text("ERasa"), u"Elf");
     EXPECT_EQ(Text("TSila"), u"1");
     EXPECT_EQ(Text("Eimie"), u"Jan"); // the name survives the reset
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), RowOf("Elf"));
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), RowOf("Elf"));
 }
 
 struct NoRowCase {
@@ -504,47 +504,47 @@ TEST_P(ChooserWithoutRow, GivesThePureCharacter)
     EXPECT_EQ(Text("ERasa"), u"Czysta postać");
     EXPECT_EQ(Text("TKondycja"), u"1");
     EXPECT_EQ(Text("EPozostalo"), u"26");
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentIndex(), -1);
-    EXPECT_EQ(w.mainWindow->raceDialog().wrasy()->currentText(), u"Czysta postać");
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentIndex(), -1);
+    EXPECT_EQ(w.mainWindow->raceDialog().races()->currentText(), u"Czysta postać");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, ChooserWithoutRow,
     ::testing::Values(NoRowCase{"Untouched", [](RaceDialog&) {}},
-                      NoRowCase{"RowCzystaPostac", [](RaceDialog& f) { f.wrasy()->setCurrentIndex(kRaceRows - 1); }},
+                      NoRowCase{"RowCzystaPostac", [](RaceDialog& f) { f.races()->setCurrentIndex(kRaceRows - 1); }},
                       NoRowCase{"TypedText",
                                 [](RaceDialog& f) {
-                                    f.wrasy()->setCurrentIndex(RowOf("Elf"));
-                                    f.wrasy()->lineEdit()->selectAll();
-                                    QTest::keyClicks(f.wrasy()->lineEdit(), u"Elf"_s);
-                                    EXPECT_EQ(f.wrasy()->currentIndex(), -1);
-                                    EXPECT_EQ(f.wrasy()->currentText(), u"Elf");
+                                    f.races()->setCurrentIndex(RowOf("Elf"));
+                                    f.races()->lineEdit()->selectAll();
+                                    QTest::keyClicks(f.races()->lineEdit(), u"Elf"_s);
+                                    EXPECT_EQ(f.races()->currentIndex(), -1);
+                                    EXPECT_EQ(f.races()->currentText(), u"Elf");
                                 }}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MainWindow, ChooserAllowsLevelsAboveFour)
 {
     Answer = [](QDialog& dialog) {
-        qobject_cast<RaceDialog*>(&dialog)->CZezwalaj()->setChecked(true);
+        qobject_cast<RaceDialog*>(&dialog)->allowAboveFour()->setChecked(true);
         return static_cast<int>(QDialog::Accepted);
     };
     ClickButton("BitBtn1");
     Click("SKondycja", Up, 9);
     EXPECT_EQ(Text("TKondycja"), u"9");
-    EXPECT_TRUE(w.mainWindow->raceDialog().CZezwalaj()->isChecked());
+    EXPECT_TRUE(w.mainWindow->raceDialog().allowAboveFour()->isChecked());
 }
 
 TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
 {
     Answer = [](QDialog& dialog) {
         auto& info = *qobject_cast<NotesDialog*>(&dialog);
-        if (info.MInfo()->toPlainText().isEmpty()) {
-            QTest::keyClicks(info.MInfo(), u"pierwsza"_s);
-            QTest::keyClick(info.MInfo(), Qt::Key_Return);
-            QTest::keyClicks(info.MInfo(), u"druga"_s);
-            QTest::keyClick(info.MInfo(), Qt::Key_Return);
-            QTest::keyClicks(info.MInfo(), u"trzecia"_s);
-            info.CDolacz()->setChecked(true);
+        if (info.memo()->toPlainText().isEmpty()) {
+            QTest::keyClicks(info.memo(), u"pierwsza"_s);
+            QTest::keyClick(info.memo(), Qt::Key_Return);
+            QTest::keyClicks(info.memo(), u"druga"_s);
+            QTest::keyClick(info.memo(), Qt::Key_Return);
+            QTest::keyClicks(info.memo(), u"trzecia"_s);
+            info.includeInReport()->setChecked(true);
         }
         return static_cast<int>(QDialog::Rejected); // the close button
     };
@@ -558,8 +558,8 @@ TEST_F(MainWindow, InfoWindowKeepsItsContentsAndTheResetClearsThem)
 
     Answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
     ClickButton("BitBtn1");
-    EXPECT_TRUE(w.mainWindow->notesDialog().MInfo()->toPlainText().isEmpty());
-    EXPECT_FALSE(w.mainWindow->notesDialog().CDolacz()->isChecked());
+    EXPECT_TRUE(w.mainWindow->notesDialog().memo()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.mainWindow->notesDialog().includeInReport()->isChecked());
 }
 
 TEST_F(MainWindow, AboutWindowOpensModally)
@@ -598,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, MemoReplacesWhatTheCodePageCannotHold)
 {
-    QPlainTextEdit* memo = w.mainWindow->notesDialog().MInfo();
+    QPlainTextEdit* memo = w.mainWindow->notesDialog().memo();
     Type(memo, u"Zażółć ☃"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     memo->insertPlainText(u"😀 gęślą\njaźń ✓"_s);

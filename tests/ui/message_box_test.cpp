@@ -1,7 +1,7 @@
 // The program's message boxes: wide enough for the window manager to show
 // their whole title beside the window's icon and buttons, and with the
 // program's icon even before the application has one.
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/common/look.h"
 #include "ui/program_icon.h"

@@ -1,6 +1,6 @@
 // The PDF glyph button: the worked character's sheet and report as a PDF,
 // written without any printer (the test machines have none).
-#include "support.h"
+#include "program_test.h"
 
 #include "io/character_file.h"
 #include "io/character_pdf.h"
@@ -178,14 +178,14 @@ TEST_F(PdfButton, SheetPageIsTheSameAtEveryZoom)
     EXPECT_EQ(ReadPdfInfo(dir.filePath(u"300.pdf"_s)).Pages, 2);
 }
 
-TEST_F(PdfButton, CounterBoxWithoutANumberStopsBeforeTheDialog)
+TEST_F(PdfButton, CounterBoxWithoutANumberStopsOnceTheFileIsChosen)
 {
     Sheet sheet = ExampleSheet();
     sheet.EUmiejetnosci.Text = "dużo";
     Load(sheet);
     Choose = u"karta.pdf"_s;
     ClickButton("GPdf");
-    EXPECT_EQ(Shown, std::vector<QString>{u"ErrorReport"_s});
+    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"ErrorReport"_s}));
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");

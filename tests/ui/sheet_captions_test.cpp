@@ -14,13 +14,13 @@
 namespace zelmor {
 namespace {
 
-using Kind = SheetPlace::Kind;
+using Kind = PlaceKind;
 
 std::map<std::string, DrawnCaption> ByName(const SheetCaptions& captions)
 {
     std::map<std::string, DrawnCaption> named;
     for (const DrawnCaption& caption : captions.Drawn())
-        EXPECT_TRUE(named.emplace(caption.name, caption).second) << caption.name;
+        EXPECT_TRUE(named.emplace(caption.Name, caption).second) << caption.Name;
     return named;
 }
 
@@ -38,9 +38,9 @@ TEST(SheetCaptions, EachCaptionStandsWhereItsLayoutRowPutsIt)
             ADD_FAILURE() << "no caption " << name;
             return QRect();
         }
-        EXPECT_EQ(found->second.text, QString::fromUtf16(text)) << name;
-        EXPECT_EQ(found->second.font.bold(), bold) << name;
-        const QRect rect = found->second.rect;
+        EXPECT_EQ(found->second.Text, QString::fromUtf16(text)) << name;
+        EXPECT_EQ(found->second.Font.bold(), bold) << name;
+        const QRect rect = found->second.Rect;
         named.erase(found);
         return rect;
     };
@@ -48,28 +48,28 @@ TEST(SheetCaptions, EachCaptionStandsWhereItsLayoutRowPutsIt)
         return std::abs(QRectF(rect).center().y() - QRectF(row).center().y()) <= 0.5;
     };
     for (const SheetPlace& p : SheetLayout()) {
-        switch (p.kind) {
+        switch (p.Kind) {
         case Kind::Row: {
-            if (!p.label)
+            if (!p.Label)
                 break;
-            const QRect first = take(p.label, p.text, p.bold);
-            EXPECT_EQ(first.right() + 1, p.rect.x() - 3) << p.label;
-            if (!p.label2) {
-                EXPECT_TRUE(centredOn(first, p.rect)) << p.label;
+            const QRect first = take(p.Label, p.Text, p.Bold);
+            EXPECT_EQ(first.right() + 1, p.Rect.x() - 3) << p.Label;
+            if (!p.Label2) {
+                EXPECT_TRUE(centredOn(first, p.Rect)) << p.Label;
                 break;
             }
-            const QRect second = take(p.label2, p.text2, p.bold);
-            EXPECT_EQ(second.right() + 1, p.rect.x() - 3) << p.label2;
-            EXPECT_EQ(second.top(), first.bottom() + 1) << p.label2;
+            const QRect second = take(p.Label2, p.Text2, p.Bold);
+            EXPECT_EQ(second.right() + 1, p.Rect.x() - 3) << p.Label2;
+            EXPECT_EQ(second.top(), first.bottom() + 1) << p.Label2;
             break;
         }
         case Kind::Caption:
-            EXPECT_EQ(take(p.name, p.text, p.bold).topLeft(), p.rect.topLeft()) << p.name;
+            EXPECT_EQ(take(p.Name, p.Text, p.Bold).topLeft(), p.Rect.topLeft()) << p.Name;
             break;
         case Kind::Right: {
-            const QRect rect = take(p.name, p.text, p.bold);
-            EXPECT_EQ(rect.right() + 1, p.rect.x()) << p.name;
-            EXPECT_TRUE(centredOn(rect, p.rect)) << p.name;
+            const QRect rect = take(p.Name, p.Text, p.Bold);
+            EXPECT_EQ(rect.right() + 1, p.Rect.x()) << p.Name;
+            EXPECT_TRUE(centredOn(rect, p.Rect)) << p.Name;
             break;
         }
         default:
@@ -91,9 +91,9 @@ TEST(SheetCaptions, At200PercentEveryCaptionKeepsItsAnchor)
     const std::vector<DrawnCaption> at200 = captions.Drawn();
     ASSERT_EQ(at200.size(), at100.size());
     for (size_t i = 0; i < at100.size(); ++i) {
-        const QRect a = at100[i].rect, b = at200[i].rect;
-        EXPECT_TRUE(b.left() == 2 * a.left() || b.right() + 1 == 2 * (a.right() + 1)) << at100[i].name;
-        EXPECT_LE(std::abs(QRectF(b).center().y() - 2 * QRectF(a).center().y()), 2.0) << at100[i].name;
+        const QRect a = at100[i].Rect, b = at200[i].Rect;
+        EXPECT_TRUE(b.left() == 2 * a.left() || b.right() + 1 == 2 * (a.right() + 1)) << at100[i].Name;
+        EXPECT_LE(std::abs(QRectF(b).center().y() - 2 * QRectF(a).center().y()), 2.0) << at100[i].Name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "io/character_pdf.h"
 #include "ui/sheet/sheet_layout.h"
 #include "ui/sheet/sheet_view.h"
+#include "output_results.h"
 #include "pdf_tools.h"
 #include "model/race.h"
 #include "io/report.h"
@@ -21,7 +22,7 @@
 namespace zelmor {
 namespace {
 
-using Kind = SheetPlace::Kind;
+using Kind = PlaceKind;
 
 class SheetPageTest : public testing::Test {
 protected:
@@ -54,13 +55,13 @@ TEST_F(SheetPageTest, EveryCaptionAndValueAsTextWithoutTheButtons)
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
     // Every caption of the layout stands on the page, no button does.
     for (const SheetPlace& place : SheetLayout()) {
-        if (!place.text)
+        if (!place.Text)
             continue;
-        const QString caption = QString::fromUtf16(place.text);
-        if (place.kind == Kind::Button)
-            EXPECT_FALSE(text.contains(caption)) << place.name;
+        const QString caption = QString::fromUtf16(place.Text);
+        if (place.Kind == Kind::Button)
+            EXPECT_FALSE(text.contains(caption)) << place.Name;
         else
-            EXPECT_TRUE(text.contains(caption.simplified())) << place.name;
+            EXPECT_TRUE(text.contains(caption.simplified())) << place.Name;
     }
 }
 
@@ -178,15 +179,15 @@ TEST(SheetPaper, WhiteWithTheBoxesWithoutArrowsOrButtons)
     EXPECT_FALSE(blank(window, {0, 0, 8, 8}));
     int arrows = 0, buttons = 0;
     for (const SheetPlace& p : SheetLayout()) {
-        if (p.kind == Kind::Row || p.kind == Kind::Slot) {
+        if (p.Kind == Kind::Row || p.Kind == Kind::Slot) {
             const QRect spinner = p.SpinnerRect().adjusted(1, 1, -1, -1);
-            EXPECT_TRUE(blank(paper, spinner)) << p.name;
-            EXPECT_FALSE(blank(window, spinner)) << p.name;
-            EXPECT_FALSE(blank(paper, p.BoxRect())) << p.box; // the box and its level
+            EXPECT_TRUE(blank(paper, spinner)) << p.Name;
+            EXPECT_FALSE(blank(window, spinner)) << p.Name;
+            EXPECT_FALSE(blank(paper, p.BoxRect())) << p.Box; // the box and its level
             ++arrows;
-        } else if (p.kind == Kind::Button) {
-            EXPECT_TRUE(blank(paper, p.rect)) << p.name;
-            EXPECT_FALSE(blank(window, p.rect)) << p.name;
+        } else if (p.Kind == Kind::Button) {
+            EXPECT_TRUE(blank(paper, p.Rect)) << p.Name;
+            EXPECT_FALSE(blank(window, p.Rect)) << p.Name;
             ++buttons;
         }
     }
@@ -196,9 +197,9 @@ TEST(SheetPaper, WhiteWithTheBoxesWithoutArrowsOrButtons)
     // the name box is; the window keeps it in the colour of the buttons.
     const auto inside = [](const char* box) {
         const SheetPlace& p = *std::ranges::find_if(SheetLayout(), [&](const SheetPlace& place) {
-            return qstrcmp(place.name, box) == 0;
+            return qstrcmp(place.Name, box) == 0;
         });
-        return QPoint(p.rect.right() - 6, p.rect.center().y());
+        return QPoint(p.Rect.right() - 6, p.Rect.center().y());
     };
     EXPECT_EQ(paper.pixelColor(inside("EProfesja")), paper.pixelColor(inside("Eimie")));
     EXPECT_EQ(paper.pixelColor(inside("EProfesja")), white);

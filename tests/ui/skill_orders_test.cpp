@@ -2,6 +2,7 @@
 #include "ui/sheet/sheet_layout.h"
 #include "io/report.h"
 #include "model/skills.h"
+#include "checks/skill_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ std::span<const SkillRef> LayoutOrder()
     static const std::vector<SkillRef> order = [] {
         std::vector<SkillRef> skills;
         for (const SheetPlace& p : SheetLayout())
-            if (p.kind == SheetPlace::Kind::Row || p.kind == SheetPlace::Kind::Slot)
+            if (p.Kind == PlaceKind::Row || p.Kind == PlaceKind::Slot)
                 for (size_t i = 0; i < kSkillCatalogue.size(); ++i)
-                    if (std::string_view(p.name) == kSkillCatalogue[i].Name)
+                    if (std::string_view(p.Name) == kSkillCatalogue[i].Name)
                         skills.push_back(SkillRef::At(i));
         return skills;
     }();

@@ -1,6 +1,6 @@
 // A text box the user is not typing in shows the start of its text, however
 // long, and the whole text in its tooltip when the box is too narrow for it.
-#include "support.h"
+#include "program_test.h"
 
 #include "model/race.h"
 
@@ -22,7 +22,7 @@ protected:
     void Reset(std::string_view race)
     {
         Answer = [race](QDialog& dialog) {
-            qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(RowOf(race));
+            qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(RowOf(race));
             return static_cast<int>(QDialog::Accepted);
         };
         ClickButton("BitBtn1");

@@ -1,5 +1,5 @@
 #include "palettes.h"
-#include "support.h"
+#include "program_test.h"
 
 #include "io/cp1250.h"
 #include "ui/program_icon.h"
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
 {
     RaceDialog frasa;
-    QComboBox* wrasy = frasa.wrasy();
+    QComboBox* wrasy = frasa.races();
     EXPECT_EQ(wrasy->objectName(), u"wrasy");
     EXPECT_TRUE(wrasy->isEditable());
     EXPECT_EQ(wrasy->completer(), nullptr);
@@ -82,20 +82,20 @@ TEST(RaceChooser, ListsTheFourteenRowsWithNoRowSelected)
         EXPECT_EQ(wrasy->itemText(i).toStdString(), RaceRows()[static_cast<size_t>(i)]);
     EXPECT_EQ(wrasy->currentIndex(), -1);
     EXPECT_EQ(wrasy->currentText(), u"Czysta postać");
-    EXPECT_EQ(frasa.CZezwalaj()->text(), u"Zezwalaj na wartości powyżej 4");
-    EXPECT_FALSE(frasa.CZezwalaj()->isChecked());
+    EXPECT_EQ(frasa.allowAboveFour()->text(), u"Zezwalaj na wartości powyżej 4");
+    EXPECT_FALSE(frasa.allowAboveFour()->isChecked());
     EXPECT_EQ(frasa.findChild<QLabel*>(u"Label1"_s)->text(), u"Wybierz rasę swojego bohatera");
 }
 
 TEST(RaceChooser, TypingLeavesNoRowSelectedAndEnterPicksNone)
 {
     RaceDialog frasa;
-    frasa.wrasy()->setCurrentIndex(3);
-    frasa.wrasy()->lineEdit()->selectAll();
-    QTest::keyClicks(frasa.wrasy()->lineEdit(), QString::fromUtf8(RaceRows()[5].data()));
-    EXPECT_EQ(frasa.wrasy()->currentIndex(), -1);
-    QTest::keyClick(frasa.wrasy()->lineEdit(), Qt::Key_Return);
-    emit frasa.wrasy()->lineEdit()->editingFinished(); // as leaving the box does
+    frasa.races()->setCurrentIndex(3);
+    frasa.races()->lineEdit()->selectAll();
+    QTest::keyClicks(frasa.races()->lineEdit(), QString::fromUtf8(RaceRows()[5].data()));
+    EXPECT_EQ(frasa.races()->currentIndex(), -1);
+    QTest::keyClick(frasa.races()->lineEdit(), Qt::Key_Return);
+    emit frasa.races()->lineEdit()->editingFinished(); // as leaving the box does
     const RaceChoice choice = frasa.Choice();
     EXPECT_EQ(choice.ItemIndex, -1);
     EXPECT_EQ(choice.Text, RaceRows()[5]);
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InfoWindow, MemoDoesNotWrapAndStartsEmpty)
 {
     NotesDialog finfo;
-    EXPECT_EQ(finfo.MInfo()->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(finfo.MInfo()->geometry(), QRect(0, 0, 325, 177));
-    EXPECT_EQ(finfo.CDolacz()->text(), u"Dołącz do pliku/wydruku");
+    EXPECT_EQ(finfo.memo()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(finfo.memo()->geometry(), QRect(0, 0, 325, 177));
+    EXPECT_EQ(finfo.includeInReport()->text(), u"Dołącz do pliku/wydruku");
     EXPECT_EQ(finfo.Info(), AdditionalInfo{});
     const AdditionalInfo notes{{"jeden", "", "trzy"}, true};
     finfo.SetInfo(notes);
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InfoWindow, MemoScrollsOnlyVertically)
 {
     NotesDialog finfo;
-    QPlainTextEdit* memo = finfo.MInfo();
+    QPlainTextEdit* memo = finfo.memo();
     memo->setPlainText(QString(400, u'w') + QString(30, u'\n'));
     finfo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
@@ -222,7 +222,7 @@ TEST_P(MemoLongLines, KeepTheirGlyphs)
     finfo.SetInfo({GetParam().lines, false});
     finfo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
-    QPlainTextEdit& memo = *finfo.MInfo();
+    QPlainTextEdit& memo = *finfo.memo();
     GetParam().edit(memo);
     QCoreApplication::processEvents();
     std::vector<bool> kept;
@@ -288,7 +288,7 @@ TEST(InfoWindow, MemoDrawsEveryCharacterItCanHold)
     finfo.SetInfo({lines, false});
     finfo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finfo));
-    QPlainTextEdit* memo = finfo.MInfo();
+    QPlainTextEdit* memo = finfo.memo();
     const QImage alone = memo->viewport()->grab().toImage();
     QFont helped = memo->font();
     helped.setStyleStrategy(QFont::PreferDefault);

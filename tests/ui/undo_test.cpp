@@ -1,8 +1,8 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "io/character_file.h"
 #include "model/race.h"
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Action{"ResetToElf",
                [](UndoAction& t) {
                    t.Answer = [](QDialog& dialog) {
-                       qobject_cast<RaceDialog*>(&dialog)->wrasy()->setCurrentIndex(
+                       qobject_cast<RaceDialog*>(&dialog)->races()->setCurrentIndex(
                            static_cast<int>(std::ranges::find(RaceRows(), "Elf") - RaceRows().begin()));
                        return static_cast<int>(QDialog::Accepted);
                    };
@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](UndoAction& t) {
                    t.Answer = [](QDialog& dialog) {
                        auto& info = *qobject_cast<NotesDialog*>(&dialog);
-                       QTest::keyClicks(info.MInfo(), u"notatka"_s);
-                       info.CDolacz()->setChecked(true);
+                       QTest::keyClicks(info.memo(), u"notatka"_s);
+                       info.includeInReport()->setChecked(true);
                        return static_cast<int>(QDialog::Accepted);
                    };
                    t.ClickButton("Binfo");

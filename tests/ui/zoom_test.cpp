@@ -1,6 +1,7 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/common/contrast.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/focus_frame.h"
 #include "ui/sheet/glyphs.h"
 #include "ui/sheet/sheet_layout.h"
@@ -25,11 +26,11 @@ using namespace Qt::StringLiterals;
 // captions itself.
 std::vector<const char*> Names(const SheetPlace& p)
 {
-    using Kind = SheetPlace::Kind;
-    if (p.kind == Kind::Caption || p.kind == Kind::Right)
+    using Kind = PlaceKind;
+    if (p.Kind == Kind::Caption || p.Kind == Kind::Right)
         return {};
     std::vector<const char*> names;
-    for (const char* name : {p.name, p.box, p.kind == Kind::Slot ? p.label : nullptr})
+    for (const char* name : {p.Name, p.Box, p.Kind == Kind::Slot ? p.Label : nullptr})
         if (name)
             names.push_back(name);
     return names;
@@ -60,9 +61,9 @@ TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
 TEST_F(Zoom, TextAndGlyphsAreDrawnAtTheNewSize)
 {
     w.mainWindow->SetZoom(250);
-    EXPECT_DOUBLE_EQ(Caption("LPlywanie").font.pointSizeF(), 20.0);
-    EXPECT_DOUBLE_EQ(Caption("LKondycja").font.pointSizeF(), 20.0);
-    EXPECT_TRUE(Caption("LKondycja").font.bold());
+    EXPECT_DOUBLE_EQ(Caption("LPlywanie").Font.pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(Caption("LKondycja").Font.pointSizeF(), 20.0);
+    EXPECT_TRUE(Caption("LKondycja").Font.bold());
     EXPECT_DOUBLE_EQ(Find<QLineEdit>("Eimie")->font().pointSizeF(), 20.0);
     for (const char* glyph : {"GDrukuj", "Gzapisz", "BitBtn1"}) {
         auto* button = Find<QAbstractButton>(glyph);

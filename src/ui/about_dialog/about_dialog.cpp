@@ -159,7 +159,7 @@ QUrl AboutDialog::SecondSite() { return QUrl(QStringLiteral("https://example.net
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
-      BitBtn1_(new QPushButton(QStringLiteral("OK"), this))
+      okButton_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Foprog"));
     setWindowTitle(QStringLiteral("O programie"));
@@ -196,9 +196,9 @@ AboutDialog::AboutDialog(QWidget* parent)
         memo->setAlignment(Qt::AlignHCenter);
     }
 
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setGeometry(264, 204, 75, 25);
-    connect(BitBtn1_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_->setObjectName(QStringLiteral("BitBtn1"));
+    okButton_->setGeometry(264, 204, 75, 25);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace zelmor

@@ -59,10 +59,10 @@ public:
     static QUrl FirstSite();
     static QUrl SecondSite();
 
-    QPushButton* BitBtn1() const { return BitBtn1_; }
+    QPushButton* okButton() const { return okButton_; }
 
 private:
-    QPushButton* BitBtn1_;
+    QPushButton* okButton_;
 };
 
 } // namespace zelmor

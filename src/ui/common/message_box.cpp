@@ -1,18 +1,17 @@
 #include "ui/common/message_box.h"
 
-#include "ui/program_icon.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
 
 namespace zelmor {
 
-void FitMessageBox(QMessageBox& box)
+void FitMessageBox(QMessageBox& box, const QIcon& icon)
 {
-    box.setWindowIcon(ProgramIcon());
+    box.setWindowIcon(icon);
     // The title in the title bar's font, bold as most window managers draw
     // it, beside the window's icon and its buttons, some ten lines of that
     // font wide together.

@@ -8,6 +8,7 @@
 #include "ui/common/look.h"
 #include "ui/common/message_box.h"
 #include "ui/notes_dialog/notes_dialog.h"
+#include "ui/program_icon.h"
 #include "ui/sheet/sheet_page.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/about_dialog/about_dialog.h"
@@ -171,6 +172,10 @@ void MainWindow::Load(const QString& path, void (CharacterEditor::*apply)(const 
         ReportError(*failure);
 }
 
+// The three outputs (the report appended to a file, printed, or the PDF)
+// first ask where it goes and build the report only then, from the sheet as
+// it stands: a cancelled dialog builds nothing, and a counter box that holds
+// no integer is reported once the place is chosen, alike for all three.
 void MainWindow::AppendReport()
 {
     const std::optional<QString> path = ChooseFile(reportFileDialog(), ReportProposedName(sheet()), Choice::Any);
@@ -179,8 +184,8 @@ void MainWindow::AppendReport()
     const std::optional<std::vector<std::string>> report = ReportNow();
     if (!report)
         return;
-    if (const Failure failure = zelmor::AppendReport(*path, *report))
-        return ReportError(*failure);
+    if (const OutputResult appended = zelmor::AppendReport(*path, *report); appended.Kind != OutputKind::Done)
+        return ReportError(appended.Text);
     ShowBox(QMessageBox::NoIcon, ReportAppendedMessage(), "Message");
 }
 
@@ -194,20 +199,18 @@ void MainWindow::PrintReport()
     if (!report)
         return;
     QProgressDialog progress(QStringLiteral("Drukowanie raportu…"), {}, 0, 0, this);
-    if (const Failure failure = zelmor::PrintReport(*printer_, *report, Follow(progress));
-        failure && failure != Cancelled())
-        ReportError(*failure);
+    if (const OutputResult printed = zelmor::PrintReport(*printer_, *report, Follow(progress));
+        printed.Kind == OutputKind::Failed)
+        ReportError(printed.Text);
 }
 
 void MainWindow::SavePdf()
 {
-    // The counter boxes are read first, as the report reads them: a box that
-    // holds no integer stops here, before a file is chosen.
-    const std::optional<std::vector<std::string>> report = ReportNow();
-    if (!report)
-        return;
     const std::optional<QString> path = ChooseFile(pdfDialog(), ProposedFileName(sheet(), u"pdf"), Choice::Pdf);
     if (!path)
+        return;
+    const std::optional<std::vector<std::string>> report = ReportNow();
+    if (!report)
         return;
     const CharacterPdf::SheetPainter page = [this](QPainter& painter, const QRectF& area) {
         PaintSheetPage(*view_, painter, area);
@@ -216,8 +219,11 @@ void MainWindow::SavePdf()
                                           CharacterPdf::ProgramCreator(),
                                           {{page, *report}}};
     QProgressDialog progress(QStringLiteral("Zapisywanie karty postaci…"), {}, 0, 0, this);
-    if (const Failure failure = CharacterPdf::Save(*path, document, Follow(progress)))
-        return failure == Cancelled() ? void() : ReportError(*failure);
+    const OutputResult saved = CharacterPdf::Save(*path, document, Follow(progress));
+    if (saved.Kind == OutputKind::Failed)
+        ReportError(saved.Text);
+    if (saved.Kind != OutputKind::Done)
+        return;
     ShowBox(QMessageBox::NoIcon, CharacterPdf::SavedMessage(), "Message");
 }
 
@@ -238,7 +244,7 @@ void MainWindow::ShowBox(QMessageBox::Icon icon, const QString& text, const char
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, this);
     box.setObjectName(QString::fromLatin1(name));
-    FitMessageBox(box);
+    FitMessageBox(box, ProgramIcon());
     Exec(box);
 }
 

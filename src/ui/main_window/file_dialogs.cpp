@@ -23,17 +23,17 @@ QFileDialog& FileDialogs::Get(const FileDialogSpec& kind)
     if (made != made_.end())
         return *made->second;
     auto* dialog = new QFileDialog(&parent_);
-    dialog->setObjectName(QString::fromLatin1(kind.name));
-    if (kind.title)
-        dialog->setWindowTitle(QString::fromUtf16(kind.title));
+    dialog->setObjectName(QString::fromLatin1(kind.Name));
+    if (kind.Title)
+        dialog->setWindowTitle(QString::fromUtf16(kind.Title));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(kind.mode);
+    dialog->setAcceptMode(kind.Mode);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QString::fromLatin1(kind.suffix));
+    dialog->setDefaultSuffix(QString::fromLatin1(kind.Suffix));
     dialog->setNameFilter(
-        QString::fromUtf16(kind.caption) + QStringLiteral(" (") + QString::fromLatin1(kind.pattern) + u')');
+        QString::fromUtf16(kind.Caption) + QStringLiteral(" (") + QString::fromLatin1(kind.Pattern) + u')');
     // Accepting a name picked from the completion list makes the completer
     // open its list again as the dialog closes; left alone it would float over
     // the main window and swallow the next click.

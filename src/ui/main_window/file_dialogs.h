@@ -8,12 +8,12 @@ namespace zelmor {
 
 // What one file dialog of the main window asks for.
 struct FileDialogSpec {
-    const char* name; // its objectName, the dialog's name
-    QFileDialog::AcceptMode mode;
-    const char* suffix;              // added to a name typed without one
-    const char16_t* caption;         // the filter as the user sees it
-    const char* pattern;             // the filter's pattern, matched in either letter case
-    const char16_t* title = nullptr; // the window title; Qt's own when none
+    const char* Name; // its objectName, the dialog's name
+    QFileDialog::AcceptMode Mode;
+    const char* Suffix;              // added to a name typed without one
+    const char16_t* Caption;         // the filter as the user sees it
+    const char* Pattern;             // the filter's pattern, matched in either letter case
+    const char16_t* Title = nullptr; // the window title; Qt's own when none
 };
 
 // The character file's save and open dialogs and the report's text file.

@@ -84,11 +84,19 @@ bool IsUndoOrRedo(const QKeyEvent& key)
            std::ranges::find(kRedoKeys, pressed) != std::end(kRedoKeys);
 }
 
+// The sheet's view, made after the accessibility factory is in, so that every
+// control of the sheet gets the interface that factory makes for it.
+SheetView* MakeSheetView(QWidget* parent)
+{
+    InstallAccessibility();
+    return new SheetView(parent);
+}
+
 } // namespace
 
 MainWindow::MainWindow()
     : Exec([](QDialog& dialog) { return dialog.exec(); }), scroll_(new SheetScrollArea(this)),
-      view_(new SheetView(scroll_)), fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
+      view_(MakeSheetView(scroll_)), fileDialogs_(*this), lastLoad_(QStringLiteral("postacie.tmr"))
 {
     setObjectName(QStringLiteral("tarvin1"));
     setWindowTitle(ApplicationTitle());

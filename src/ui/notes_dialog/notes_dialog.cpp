@@ -63,43 +63,43 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      MInfo_(new QPlainTextEdit(this)), CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
-      Button1_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
+      memo_(new QPlainTextEdit(this)), includeInReport_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FInfo"));
     setWindowTitle(QStringLiteral("Dodatkowe Informacje"));
     setFont(SheetFont());
     setFixedSize(325, 227);
 
-    MInfo_->setObjectName(QStringLiteral("MInfo"));
-    MInfo_->setAccessibleName(QStringLiteral("Dodatkowe informacje"));
+    memo_->setObjectName(QStringLiteral("MInfo"));
+    memo_->setAccessibleName(QStringLiteral("Dodatkowe informacje"));
     // Tab leaves the memo as it leaves a one-line box (eventFilter).
-    MInfo_->installEventFilter(this);
+    memo_->installEventFilter(this);
     // The sheet's font has every character the memo can hold: other fonts
     // add none, and asking them costs, for a character no font has, a look
     // into every installed font, a million times on a line of form feeds.
     QFont memoFont = SheetFont();
     memoFont.setStyleStrategy(QFont::NoFontMerging);
-    MInfo_->setFont(memoFont);
-    MInfo_->setGeometry(0, 0, 325, 177);
-    MInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setFont(memoFont);
+    memo_->setGeometry(0, 0, 325, 177);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A long line runs on out of sight (the view follows the cursor): the
     // memo has no horizontal bar.
-    MInfo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    KeepCp1250(*MInfo_);
-    KeepLongLinesShaped(*MInfo_);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    KeepCp1250(*memo_);
+    KeepLongLinesShaped(*memo_);
     // Ctrl+Y redoes here as in the main window; where it is the desktop's
     // own redo key the memo takes it first, and Ctrl+Shift+Z redoes too.
-    auto* redo = new QShortcut(Qt::CTRL | Qt::Key_Y, MInfo_, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(redo, &QShortcut::activated, MInfo_, &QPlainTextEdit::redo);
+    auto* redo = new QShortcut(Qt::CTRL | Qt::Key_Y, memo_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(redo, &QShortcut::activated, memo_, &QPlainTextEdit::redo);
 
-    CDolacz_->setObjectName(QStringLiteral("CDolacz"));
-    CDolacz_->setGeometry(32, 195, 185, 17);
+    includeInReport_->setObjectName(QStringLiteral("CDolacz"));
+    includeInReport_->setGeometry(32, 195, 185, 17);
 
-    Button1_->setObjectName(QStringLiteral("Button1"));
-    Button1_->setGeometry(224, 192, 75, 25);
-    connect(Button1_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_->setObjectName(QStringLiteral("Button1"));
+    okButton_->setGeometry(224, 192, 75, 25);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(fillTimer_, &QTimer::timeout, this, &NotesDialog::FillPart);
 }
@@ -108,7 +108,7 @@ NotesDialog::NotesDialog(QWidget* parent)
 // into a plain one. Only the block and line separators become line breaks.
 QString NotesDialog::MemoRawText() const
 {
-    QString text = MInfo_->document()->toRawText();
+    QString text = memo_->document()->toRawText();
     for (QChar& c : text)
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = u'\n';
@@ -117,7 +117,7 @@ QString NotesDialog::MemoRawText() const
 
 AdditionalInfo NotesDialog::Info() const
 {
-    return {MemoLines(pending_ ? *pending_ : MemoRawText()), CDolacz_->isChecked()};
+    return {MemoLines(pending_ ? *pending_ : MemoRawText()), includeInReport_->isChecked()};
 }
 
 bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
@@ -128,7 +128,7 @@ void NotesDialog::SetInfo(const AdditionalInfo& info)
     pending_ = MemoText(info.MInfo);
     if (isVisible())
         StartFill();
-    CDolacz_->setChecked(info.CDolacz);
+    includeInReport_->setChecked(info.CDolacz);
 }
 
 void NotesDialog::StartFill() const
@@ -137,12 +137,12 @@ void NotesDialog::StartFill() const
         return;
     filledTo_ = PartEnd(*pending_, 0);
     // The memo's undo starts with the notes whole, not with their parts.
-    MInfo_->document()->setUndoRedoEnabled(false);
-    MInfo_->setPlainText(pending_->first(filledTo_));
+    memo_->document()->setUndoRedoEnabled(false);
+    memo_->setPlainText(pending_->first(filledTo_));
     if (filledTo_ == pending_->size())
         return Filled();
-    MInfo_->setReadOnly(true);
-    MInfo_->viewport()->setCursor(Qt::BusyCursor);
+    memo_->setReadOnly(true);
+    memo_->viewport()->setCursor(Qt::BusyCursor);
     fillTimer_->start(0);
 }
 
@@ -150,7 +150,7 @@ void NotesDialog::FillPart() const
 {
     const qsizetype end = PartEnd(*pending_, filledTo_);
     // A cursor of its own: the memo's stays where the user has it.
-    QTextCursor cursor(MInfo_->document());
+    QTextCursor cursor(memo_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(pending_->sliced(filledTo_, end - filledTo_));
     filledTo_ = end;
@@ -169,16 +169,16 @@ void NotesDialog::Filled() const
 {
     fillTimer_->stop();
     pending_.reset();
-    MInfo_->document()->setUndoRedoEnabled(true);
-    MInfo_->setReadOnly(false);
-    MInfo_->viewport()->setCursor(Qt::IBeamCursor);
+    memo_->document()->setUndoRedoEnabled(true);
+    memo_->setReadOnly(false);
+    memo_->viewport()->setCursor(Qt::IBeamCursor);
 }
 
 bool NotesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Tab and Shift+Tab, with Ctrl too, move the focus on: no key puts a tab
     // into the notes, though notes loaded with tabs keep them.
-    if (watched == MInfo_ && event->type() == QEvent::KeyPress) {
+    if (watched == memo_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);

@@ -33,15 +33,15 @@ public:
     AdditionalInfo Info() const;
     void SetInfo(const AdditionalInfo& info);
 
-    QPlainTextEdit* MInfo() const
+    QPlainTextEdit* memo() const
     {
         Fill();
-        return MInfo_;
+        return memo_;
     }
-    QCheckBox* CDolacz() const { return CDolacz_; }
+    QCheckBox* includeInReport() const { return includeInReport_; }
     // Whether the shown window is still putting long notes into the memo.
     bool Filling() const;
-    QPushButton* Button1() const { return Button1_; }
+    QPushButton* okButton() const { return okButton_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,9 +65,9 @@ private:
     mutable std::optional<QString> pending_;
     mutable qsizetype filledTo_ = 0;
 
-    QPlainTextEdit* MInfo_;
-    QCheckBox* CDolacz_;
-    QPushButton* Button1_;
+    QPlainTextEdit* memo_;
+    QCheckBox* includeInReport_;
+    QPushButton* okButton_;
     QTimer* fillTimer_;
 };
 

@@ -23,15 +23,15 @@ public:
     RaceChoice Choice() const;
     void SetChoice(const RaceChoice& choice);
 
-    QComboBox* wrasy() const { return wrasy_; }
-    QCheckBox* CZezwalaj() const { return CZezwalaj_; }
-    QPushButton* BitBtn1() const { return BitBtn1_; }
+    QComboBox* races() const { return races_; }
+    QCheckBox* allowAboveFour() const { return allowAboveFour_; }
+    QPushButton* okButton() const { return okButton_; }
 
 private:
-    QLabel* Label1_;
-    QComboBox* wrasy_;
-    QCheckBox* CZezwalaj_;
-    QPushButton* BitBtn1_;
+    QLabel* prompt_;
+    QComboBox* races_;
+    QCheckBox* allowAboveFour_;
+    QPushButton* okButton_;
 };
 
 } // namespace zelmor

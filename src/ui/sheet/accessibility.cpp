@@ -204,11 +204,11 @@ class SpinnerAccessible final : public ReadOnlyText, public QAccessibleValueInte
 public:
     // The interface lives no longer than its widget, a child of the view.
     SpinnerAccessible(QWidget* widget, const SheetView& view, const SheetView::SpinnerControl& spinner)
-        : ReadOnlyText(widget, QAccessible::SpinBox, spinner.box), view_(view), spinner_(spinner)
+        : ReadOnlyText(widget, QAccessible::SpinBox, spinner.Box), view_(view), spinner_(spinner)
     {
     }
 
-    QString Shown() const override { return QString::number(spinner_.shown.Position); }
+    QString Shown() const override { return QString::number(spinner_.Shown.Position); }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -222,16 +222,16 @@ public:
         if (t != QAccessible::Description)
             return ReadOnlyText::text(t);
         QStringList budget;
-        for (const char* counter : BudgetOf(spinner_.member)) {
+        for (const char* counter : BudgetOf(spinner_.Member)) {
             const auto* box = view_.findChild<const ValueBox*>(QString::fromLatin1(counter));
             budget << ControlName(box->objectName()) + QStringLiteral(": ") + box->text();
         }
         return budget.join(QStringLiteral("; "));
     }
 
-    QVariant currentValue() const override { return int{spinner_.shown.Position}; }
-    QVariant maximumValue() const override { return int{spinner_.shown.Max}; }
-    QVariant minimumValue() const override { return int{spinner_.shown.Min}; }
+    QVariant currentValue() const override { return int{spinner_.Shown.Position}; }
+    QVariant maximumValue() const override { return int{spinner_.Shown.Max}; }
+    QVariant minimumValue() const override { return int{spinner_.Shown.Min}; }
     QVariant minimumStepSize() const override { return 1; }
     void setCurrentValue(const QVariant& value) override
     {
@@ -246,9 +246,9 @@ public:
     void doAction(const QString& action) override
     {
         if (action == increaseAction())
-            Press(spinner_.shown.Position + 1);
+            Press(spinner_.Shown.Position + 1);
         else if (action == decreaseAction())
-            Press(spinner_.shown.Position - 1);
+            Press(spinner_.Shown.Position - 1);
         else
             QAccessibleWidget::doAction(action);
     }
@@ -269,17 +269,17 @@ private:
     // waiting.
     void Press(int target) const
     {
-        UpDown& arrows = *spinner_.arrows;
+        UpDown& arrows = *spinner_.Arrows;
         const QWidget* modal = QApplication::activeModalWidget();
-        const int from = spinner_.shown.Position;
+        const int from = spinner_.Shown.Position;
         if (target == from || !arrows.isEnabled() || (modal && modal != arrows.window()))
             return;
         const Direction direction = target > from ? Direction::Up : Direction::Down;
         emit arrows.pressStarted();
         for (;;) {
-            const int before = spinner_.shown.Position;
+            const int before = spinner_.Shown.Position;
             emit arrows.step(direction);
-            if (spinner_.shown.Position == before || spinner_.shown.Position == target)
+            if (spinner_.Shown.Position == before || spinner_.Shown.Position == target)
                 break;
         }
         emit arrows.mouseReleased();
@@ -340,20 +340,6 @@ void InstallAccessibility()
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(&MakeInterface), true);
 }
 
-void AnnounceValue(ValueBox& box, const QString& old)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
-    if (iface && iface->valueInterface()) {
-        QAccessibleValueChangeEvent changed(&box, box.text().toInt());
-        QAccessible::updateAccessibility(&changed);
-        return;
-    }
-    QAccessibleTextUpdateEvent changed(&box, 0, old, box.text());
-    QAccessible::updateAccessibility(&changed);
-}
-
 void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
 {
     QStringList parts;
@@ -370,8 +356,8 @@ void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
         break;
     }
     for (const StepOutcome::Counter& counter : outcome.Changed) {
-        const auto row = std::ranges::find(SheetLayout(), counter.Box, &SheetPlace::counter);
-        QString said = ControlName(QString::fromLatin1(row->name)) + QStringLiteral(": ") +
+        const auto row = std::ranges::find(SheetLayout(), counter.Box, &SheetPlace::Counter);
+        QString said = ControlName(QString::fromLatin1(row->Name)) + QStringLiteral(": ") +
                        QString::fromStdString(counter.Now.Text);
         if (counter.Now.Red)
             said += counter.Picks ? QStringLiteral(", brak wyborów") : QStringLiteral(", brak punktów");

@@ -2,12 +2,9 @@
 
 #include "model/step_outcome.h"
 
-class QString;
-
 namespace zelmor {
 
 class SheetView;
-class ValueBox;
 
 // What assistive technology (a screen reader, through AT-SPI on Linux) learns
 // of the sheet's own controls, all named by ControlName (control_names.h):
@@ -25,12 +22,10 @@ class ValueBox;
 //   makes it, its boundaries and attributes answered as every one-line text
 //   of the program answers them (accessible_text.h);
 // - the window's notification, which says what AnnounceStep tells.
-// Installed once for the program's run; a second call does nothing.
+// Installed once for the program's run, before the sheet's first control is
+// made; a second call does nothing. The controls' own changes reach assistive
+// technology through announce.h.
 void InstallAccessibility();
-
-// Tells assistive technology that a value box shows a new text, so that a
-// screen reader can read the new level or value.
-void AnnounceValue(ValueBox& box, const QString& old);
 
 // Tells assistive technology what a user step did: the new level, or that
 // the range refused the step at its maximum or minimum, and each budget

@@ -12,7 +12,7 @@ namespace zelmor {
 
 namespace {
 
-using Kind = SheetPlace::Kind;
+using Kind = PlaceKind;
 
 // Which of its row's controls a name stands for.
 enum class Part : uint8_t { Own, ValueBox, SlotName };
@@ -44,13 +44,13 @@ bool Is(const char* name, std::string_view wanted) { return name && wanted == na
 Found FindControl(std::string_view name)
 {
     for (const SheetPlace& p : SheetLayout()) {
-        if (p.kind == Kind::Caption || p.kind == Kind::Right)
+        if (p.Kind == Kind::Caption || p.Kind == Kind::Right)
             continue;
-        if (Is(p.name, name))
+        if (Is(p.Name, name))
             return {&p, Part::Own};
-        if (Is(p.box, name))
+        if (Is(p.Box, name))
             return {&p, Part::ValueBox};
-        if (p.kind == Kind::Slot && Is(p.label, name))
+        if (p.Kind == Kind::Slot && Is(p.Label, name))
             return {&p, Part::SlotName};
     }
     return {};
@@ -78,8 +78,8 @@ Listed Find(std::string_view names, std::string_view control)
 
 QString CaptionText(const SheetPlace& caption, Listed listed)
 {
-    QString text = Spoken(caption.text);
-    if (!caption.heading && listed.count > 1) {
+    QString text = Spoken(caption.Text);
+    if (!caption.Heading && listed.count > 1) {
         const QStringList parts = text.split(u'/');
         if (parts.size() == listed.count)
             text = parts[listed.at];
@@ -101,29 +101,29 @@ QString ControlName(QStringView objectName)
     const SheetPlace& row = *found.row;
 
     QStringList headings, own;
-    for (const char16_t* line : {row.kind == Kind::Row ? row.text : nullptr, row.text2})
+    for (const char16_t* line : {row.Kind == Kind::Row ? row.Text : nullptr, row.Text2})
         if (line)
             own << Spoken(line);
     int number = 0;
     for (const SheetPlace& caption : SheetLayout()) {
-        if (!caption.names)
+        if (!caption.Names)
             continue;
-        const Listed listed = Find(caption.names, row.name);
+        const Listed listed = Find(caption.Names, row.Name);
         if (listed.at < 0)
             continue;
-        (caption.heading ? headings : own) << CaptionText(caption, listed);
-        if (caption.heading)
+        (caption.Heading ? headings : own) << CaptionText(caption, listed);
+        if (caption.Heading)
             number = listed.at + 1;
     }
 
     const QString heading = headings.join(u' ');
-    if (row.kind == Kind::Slot) {
+    if (row.Kind == Kind::Slot) {
         const QString slot = heading + u' ' + QString::number(number);
         return found.part == Part::SlotName ? slot : slot + QStringLiteral(", poziom");
     }
     QString control = own.join(u' ');
     if (control.isEmpty())
-        control = Spoken(row.text ? row.text : row.tip);
+        control = Spoken(row.Text ? row.Text : row.Tip);
     return heading.isEmpty() ? control : heading + QStringLiteral(", ") + control;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QWidget>
 
 namespace zelmor {
 
@@ -13,19 +12,5 @@ QPixmap PrinterGlyph(qreal scale); // GDrukuj
 QPixmap FloppyGlyph(qreal scale);  // Gzapisz
 QPixmap PdfGlyph(qreal scale);     // GPdf
 QPixmap NewPageGlyph(qreal scale); // BitBtn1
-// The emblem, the decorative picture of the lower right corner, drawn into
-// any rectangle of the picture's proportions.
-void PaintEmblem(QPainter& p, const QRectF& area);
-
-// The emblem as a control (Image1): painted afresh at whatever size it has,
-// so a zoomed sheet shows it sharp and a PDF gets it as lines and fills.
-class EmblemPicture : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
 
 } // namespace zelmor

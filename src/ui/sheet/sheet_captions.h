@@ -16,10 +16,10 @@ namespace zelmor {
 // A fixed caption as drawn: the name it goes by in the layout, its text and
 // font, and the rectangle its text fills at the current zoom.
 struct DrawnCaption {
-    const char* name;
-    QString text;
-    QFont font;
-    QRect rect;
+    const char* Name;
+    QString Text;
+    QFont Font;
+    QRect Rect;
 };
 
 // The sheet's fixed captions, which the sheet view draws itself: as labels,
@@ -42,18 +42,18 @@ public:
 
 private:
     struct Caption {
-        const char* name;
-        const char16_t* text;
-        bool bold;
-        QRect band;
-        Qt::Alignment align;
+        const char* Name;
+        const char16_t* Text;
+        bool Bold;
+        QRect Band;
+        Qt::Alignment Align;
     };
     // The plain or bold font at the scale, with its line height there and on
     // the 100 % grid.
-    struct Font {
-        QFont font;
-        int lineHeight = 0;
-        int lineHeight100 = 0;
+    struct ScaledFont {
+        QFont Font;
+        int LineHeight = 0;
+        int LineHeight100 = 0;
     };
 
     void Add(const SheetPlace& p);
@@ -62,7 +62,7 @@ private:
 
     qreal scale_ = 1;
     std::vector<Caption> captions_;
-    Font fonts_[2];
+    ScaledFont fonts_[2];
 };
 
 } // namespace zelmor

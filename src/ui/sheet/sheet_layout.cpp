@@ -14,16 +14,16 @@ constexpr int kSpinnerWidth = 15, kRowHeight = 16, kSlotHeight = 20, kEditHeight
 
 SheetPlace Row(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
 {
-    SheetPlace p{SheetPlace::Kind::Row, s, text, {x, y, kBoxWidth, kRowHeight}};
-    p.box = t;
-    p.label = l;
+    SheetPlace p{PlaceKind::Row, s, text, {x, y, kBoxWidth, kRowHeight}};
+    p.Box = t;
+    p.Label = l;
     return p;
 }
 
 SheetPlace Trait(const char* s, const char* t, const char* l, const char16_t* text, int x, int y)
 {
     SheetPlace p = Row(s, t, l, text, x, y);
-    p.bold = true;
+    p.Bold = true;
     return p;
 }
 
@@ -32,79 +32,79 @@ SheetPlace Trait(const char* s, const char* t, const char* l, const char16_t* te
 SheetPlace Skill(SkillRef skill, int x, int y)
 {
     SheetPlace p = Row(skill->Name, skill->Box, skill->Caption.Label, skill->Caption.Text, x, y);
-    p.label2 = skill->Caption2.Label;
-    p.text2 = skill->Caption2.Text;
+    p.Label2 = skill->Caption2.Label;
+    p.Text2 = skill->Caption2.Text;
     return p;
 }
 
 SheetPlace Slot(SkillRef slot, int x, int width, int y)
 {
-    SheetPlace p{SheetPlace::Kind::Slot, slot->Name, nullptr, {x, y, width, kSlotHeight}};
-    p.box = slot->Box;
-    p.label = slot->SlotEdit;
+    SheetPlace p{PlaceKind::Slot, slot->Name, nullptr, {x, y, width, kSlotHeight}};
+    p.Box = slot->Box;
+    p.Label = slot->SlotEdit;
     return p;
 }
 
 SheetPlace Caption(const char* name, const char16_t* text, int x, int y, bool bold = false)
 {
-    SheetPlace p{SheetPlace::Kind::Caption, name, text, {x, y, 0, 0}};
-    p.bold = bold;
+    SheetPlace p{PlaceKind::Caption, name, text, {x, y, 0, 0}};
+    p.Bold = bold;
     return p;
 }
 
 SheetPlace Right(const char* name, const char16_t* text, int right, int y, int h = kEditHeight)
 {
-    return {SheetPlace::Kind::Right, name, text, {right, y, 0, h}};
+    return {PlaceKind::Right, name, text, {right, y, 0, h}};
 }
 
 SheetPlace Edit(const char* name, std::string Sheet::*member, QRect rect)
 {
-    SheetPlace p{SheetPlace::Kind::Edit, name, nullptr, rect};
-    p.member = member;
+    SheetPlace p{PlaceKind::Edit, name, nullptr, rect};
+    p.Member = member;
     return p;
 }
 
 SheetPlace Box(const char* name, std::string Sheet::*member, QRect rect)
 {
-    SheetPlace p{SheetPlace::Kind::Box, name, nullptr, rect};
-    p.member = member;
+    SheetPlace p{PlaceKind::Box, name, nullptr, rect};
+    p.Member = member;
     return p;
 }
 
 SheetPlace Counter(const char* name, CounterBox Sheet::*member, QRect rect)
 {
-    SheetPlace p{SheetPlace::Kind::Counter, name, nullptr, rect};
-    p.counter = member;
+    SheetPlace p{PlaceKind::Counter, name, nullptr, rect};
+    p.Counter = member;
     return p;
 }
 
 SheetPlace Flag(const char* name, Label Sheet::*member, int x, int y)
 {
-    SheetPlace p{SheetPlace::Kind::Flag, name, nullptr, {x, y, 0, 0}};
-    p.flag = member;
+    SheetPlace p{PlaceKind::Flag, name, nullptr, {x, y, 0, 0}};
+    p.Flag = member;
     return p;
 }
 
 SheetPlace Button(const char* name, const char16_t* text, QRect rect, QPixmap (*glyph)(qreal) = nullptr,
                   const char16_t* tip = nullptr)
 {
-    SheetPlace p{SheetPlace::Kind::Button, name, text, rect};
-    p.glyph = glyph;
-    p.tip = tip;
+    SheetPlace p{PlaceKind::Button, name, text, rect};
+    p.Glyph = glyph;
+    p.Tip = tip;
     return p;
 }
 
-// A caption that names the controls for assistive technology (SheetPlace::names).
+// A caption that names the controls for assistive technology (SheetPlace::Names).
 SheetPlace Names(const char* controls, SheetPlace p)
 {
-    p.names = controls;
+    p.Names = controls;
     return p;
 }
 
 SheetPlace Heads(const char* controls, SheetPlace p)
 {
-    p.names = controls;
-    p.heading = true;
+    p.Names = controls;
+    p.Heading = true;
     return p;
 }
 
@@ -155,7 +155,7 @@ const SheetPlace kLayout[] = {
     Skill(&S::SWspinaczka, U4, 153),
     [] {
         SheetPlace p = Trait("SManewry", "MaskEdit2", "Label63", u"Manewry", 523, 185);
-        p.rect.setWidth(26);
+        p.Rect.setWidth(26);
         return p;
     }(),
 
@@ -226,7 +226,7 @@ const SheetPlace kLayout[] = {
     Slot(&S::SWystepy2, 315, 65, 485),
     Slot(&S::SWystepy3, 315, 65, 506),
     Slot(&S::SWystepy4, 315, 65, 527),
-    {SheetPlace::Kind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
+    {PlaceKind::Picture, "Image1", nullptr, {447, 384, 99, 140}},
 
     // Right panel: derived statistics.
     Names("EPM", Right("Label37", u"PM", 656, 15)),
@@ -274,8 +274,8 @@ const SheetPlace kLayout[] = {
     // Budgets: trait points, then skill points and picks.
     Names("SPunkty", Caption("Label1", u"Punkty", 649, 225)),
     [] {
-        SheetPlace p{SheetPlace::Kind::Row, "SPunkty", nullptr, {649, 240, 24, kEditHeight}};
-        p.box = "EPunkty";
+        SheetPlace p{PlaceKind::Row, "SPunkty", nullptr, {649, 240, 24, kEditHeight}};
+        p.Box = "EPunkty";
         return p;
     }(),
     Names("EPozostalo", Caption("Label2", u"Pozostało", 710, 223)),
@@ -298,8 +298,8 @@ const SheetPlace kLayout[] = {
     Names("EProfesja", Right("Label61", u"Profesja:", 631, 413)),
     Edit("EProfesja", &S::EProfesja, {634, 413, 121, kEditHeight}),
     [] {
-        SheetPlace p{SheetPlace::Kind::Check, "CProfesja", nullptr, {760, 416, 0, 0}};
-        p.tip = u"Postać ma profesję";
+        SheetPlace p{PlaceKind::Check, "CProfesja", nullptr, {760, 416, 0, 0}};
+        p.Tip = u"Postać ma profesję";
         return p;
     }(),
 
@@ -328,9 +328,9 @@ const QLine kDividers[] = {
 QRect SheetPlace::BoxRect() const
 {
     // A slot's value box stands just right of its name edit.
-    if (kind == Kind::Slot)
-        return {rect.right() + 2, rect.y(), kBoxWidth, rect.height()};
-    return rect;
+    if (Kind == PlaceKind::Slot)
+        return {Rect.right() + 2, Rect.y(), kBoxWidth, Rect.height()};
+    return Rect;
 }
 
 QRect SheetPlace::SpinnerRect() const

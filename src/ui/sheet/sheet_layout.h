@@ -15,43 +15,44 @@ namespace zelmor {
 // One row of the main window's layout: a control, or a spinner row (caption,
 // value box, spinner), or a named slot (name edit, value box, spinner), placed
 // on the sheet's pixel grid at 100 %. The sheet view builds every control from
-// these rows and places it again from them at every zoom step.
-struct SheetPlace {
-    enum class Kind : uint8_t {
-        Row,     // caption (right-aligned against the box), value box, spinner
-        Slot,    // name edit, value box, spinner
-        Caption, // a plain label at its top left corner
-        Right,   // a label right-aligned against x, centred on the row y..y+h
-        Edit,    // an edit box the user types into
-        Box,     // a read-only box that shows a derived value
-        Counter, // a read-only box that shows a counter, red while negative
-        Flag,    // a label the sheet shows and hides
-        Check,   // CProfesja
-        Button,  // a push button, with a caption or a glyph or both
-        Picture, // the emblem
-    };
+// these rows and places it again from them at every zoom step; PlaceKind
+// says what a row places.
+enum class PlaceKind : uint8_t {
+    Row,     // caption (right-aligned against the box), value box, spinner
+    Slot,    // name edit, value box, spinner
+    Caption, // a plain label at its top left corner
+    Right,   // a label right-aligned against x, centred on the row y..y+h
+    Edit,    // an edit box the user types into
+    Box,     // a read-only box that shows a derived value
+    Counter, // a read-only box that shows a counter, red while negative
+    Flag,    // a label the sheet shows and hides
+    Check,   // CProfesja
+    Button,  // a push button, with a caption or a glyph or both
+    Picture, // the emblem
+};
 
-    Kind kind;
-    const char* name;     // the control's objectName (Row, Slot: the spinner)
-    const char16_t* text; // caption
-    QRect rect;           // Row: the value box; Slot: the name edit; Right: x is the right edge
-    bool bold = false;
-    const char* box = nullptr;    // Row, Slot: the value box
-    const char* label = nullptr;  // Row: the caption label; Slot: the name edit
-    const char* label2 = nullptr; // Row: the caption's second line
-    const char16_t* text2 = nullptr;
-    std::string Sheet::*member = nullptr;    // Edit, Box: the text it shows
-    CounterBox Sheet::*counter = nullptr;    // Counter
-    Label Sheet::*flag = nullptr;            // Flag
-    QPixmap (*glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
-    const char16_t* tip = nullptr;           // Button, Check: its tooltip, if any
+struct SheetPlace {
+    PlaceKind Kind;
+    const char* Name;     // the control's objectName (Row, Slot: the spinner)
+    const char16_t* Text; // caption
+    QRect Rect;           // Row: the value box; Slot: the name edit; Right: x is the right edge
+    bool Bold = false;
+    const char* Box = nullptr;    // Row, Slot: the value box
+    const char* Label = nullptr;  // Row: the caption label; Slot: the name edit
+    const char* Label2 = nullptr; // Row: the caption's second line
+    const char16_t* Text2 = nullptr;
+    std::string Sheet::*Member = nullptr;    // Edit, Box: the text it shows
+    CounterBox Sheet::*Counter = nullptr;    // Counter
+    zelmor::Label Sheet::*Flag = nullptr;    // Flag
+    QPixmap (*Glyph)(qreal scale) = nullptr; // Button: its picture, drawn at the scale
+    const char16_t* Tip = nullptr;           // Button, Check: its tooltip, if any
     // Caption, Right: the controls this caption names for assistive technology,
     // space-separated (a row's or a slot's spinner stands for the row). A
     // heading names a group: its text goes before each control's own caption,
     // or, for a slot, before the slot's number in the list. A caption of parts
     // between slashes ("C/M/Z") gives each control its part.
-    const char* names = nullptr;
-    bool heading = false;
+    const char* Names = nullptr;
+    bool Heading = false;
 
     // Row, Slot: where the value box and the spinner stand.
     QRect BoxRect() const;

@@ -3,8 +3,9 @@
 #include "ui/common/contrast.h"
 #include "ui/common/cp1250_input.h"
 #include "ui/common/look.h"
-#include "ui/sheet/accessibility.h"
+#include "ui/sheet/announce.h"
 #include "ui/sheet/control_names.h"
+#include "ui/sheet/emblem.h"
 #include "ui/sheet/focus_frame.h"
 #include "ui/sheet/glyphs.h"
 #include "ui/sheet/shared_look.h"
@@ -29,7 +30,7 @@ namespace zelmor {
 
 namespace {
 
-using Kind = SheetPlace::Kind;
+using Kind = PlaceKind;
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
@@ -67,7 +68,6 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet"));
     setFont(SheetFont());
-    InstallAccessibility();
     Build();
     // Made last, so that it stands over the controls.
     focusFrame_ = new FocusFrame(this);
@@ -127,68 +127,68 @@ void SheetView::Build()
 {
     placed_.reserve(SheetLayout().size());
     for (const SheetPlace& p : SheetLayout()) {
-        Placed made{.place = &p};
-        switch (p.kind) {
+        Placed made{.Place = &p};
+        switch (p.Kind) {
         case Kind::Row:
-            made.control = AddSpinner(p.name, p.box);
+            made.Control = AddSpinner(p.Name, p.Box);
             break;
         case Kind::Slot: {
-            const Sheet::SpinnerInfo* info = Sheet::Find(p.name);
+            const Sheet::SpinnerInfo* info = Sheet::Find(p.Name);
             const auto slot = std::ranges::find(Sheet::Slots(), info->Member, &Sheet::SlotInfo::Level);
             Q_ASSERT(slot != Sheet::Slots().end());
-            made.name = AddEdit(p.label, slot->Name);
-            made.control = AddSpinner(p.name, p.box);
+            made.Name = AddEdit(p.Label, slot->Name);
+            made.Control = AddSpinner(p.Name, p.Box);
             break;
         }
         case Kind::Caption:
         case Kind::Right:
             continue; // drawn by the view, never made
         case Kind::Edit:
-            made.control = AddEdit(p.name, p.member);
+            made.Control = AddEdit(p.Name, p.Member);
             break;
         case Kind::Box: {
-            ValueBox* box = AddValueBox(p.name, Qt::AlignLeft);
-            derived_.push_back({p.member, box});
-            made.control = box;
+            ValueBox* box = AddValueBox(p.Name, Qt::AlignLeft);
+            derived_.push_back({p.Member, box});
+            made.Control = box;
             break;
         }
         case Kind::Counter: {
-            ValueBox* box = AddValueBox(p.name, Qt::AlignLeft);
-            counters_.push_back({p.counter, box});
-            made.control = box;
+            ValueBox* box = AddValueBox(p.Name, Qt::AlignLeft);
+            counters_.push_back({p.Counter, box});
+            made.Control = box;
             break;
         }
         case Kind::Flag: {
-            QLabel* label = AddLabel(p.name);
-            labels_.push_back({p.flag, label, p.rect.topLeft()});
-            made.control = label;
+            QLabel* label = AddLabel(p.Name);
+            labels_.push_back({p.Flag, label, p.Rect.topLeft()});
+            made.Control = label;
             break;
         }
         case Kind::Check:
             CProfesja_ = new QCheckBox(this);
-            CProfesja_->setObjectName(Name(p.name));
-            CProfesja_->setToolTip(Text(p.tip));
+            CProfesja_->setObjectName(Name(p.Name));
+            CProfesja_->setToolTip(Text(p.Tip));
             CProfesja_->setAccessibleName(ControlName(CProfesja_->objectName()));
             CProfesja_->installEventFilter(this);
             connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
-            made.control = CProfesja_;
-            made.size = CProfesja_->sizeHint();
+            made.Control = CProfesja_;
+            made.Size = CProfesja_->sizeHint();
             break;
         case Kind::Button: {
-            auto* button = new QPushButton(Text(p.text), this);
-            button->setObjectName(Name(p.name));
-            if (p.tip)
-                button->setToolTip(Text(p.tip));
+            auto* button = new QPushButton(Text(p.Text), this);
+            button->setObjectName(Name(p.Name));
+            if (p.Tip)
+                button->setToolTip(Text(p.Tip));
             // A glyph says what it does in its tooltip, which names it too.
-            if (!p.text)
+            if (!p.Text)
                 button->setAccessibleName(ControlName(button->objectName()));
-            made.control = button;
+            made.Control = button;
             break;
         }
         case Kind::Picture: {
             auto* picture = new EmblemPicture(this);
-            picture->setObjectName(Name(p.name));
-            made.control = picture;
+            picture->setObjectName(Name(p.Name));
+            made.Control = picture;
             break;
         }
         }
@@ -216,14 +216,14 @@ void SheetView::Lay()
     setFont(SheetFont(false, scale));
     captions_.SetScale(scale);
     for (const Placed& made : placed_) {
-        const SheetPlace& p = *made.place;
-        switch (p.kind) {
+        const SheetPlace& p = *made.Place;
+        switch (p.Kind) {
         case Kind::Row:
         case Kind::Slot:
-            if (made.name)
-                place(made.name, p.rect);
-            place(static_cast<UpDown*>(made.control)->buddy(), p.BoxRect());
-            place(made.control, p.SpinnerRect());
+            if (made.Name)
+                place(made.Name, p.Rect);
+            place(static_cast<UpDown*>(made.Control)->buddy(), p.BoxRect());
+            place(made.Control, p.SpinnerRect());
             break;
         case Kind::Caption:
         case Kind::Right:
@@ -231,21 +231,21 @@ void SheetView::Lay()
         case Kind::Flag:
             break; // placed by Show, which knows its text
         case Kind::Check: {
-            place(made.control, {p.rect.topLeft(), made.size});
+            place(made.Control, {p.Rect.topLeft(), made.Size});
             // The tick box is drawn by the style at a fixed size; zoomed, it
             // is told its size.
             const int side = qRound(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale);
-            made.control->setStyleSheet(zoom_ == 100 ? QString()
+            made.Control->setStyleSheet(zoom_ == 100 ? QString()
                                                      : QStringLiteral("QCheckBox::indicator { width: %1px; "
                                                                       "height: %1px; }")
                                                            .arg(side));
             break;
         }
         case Kind::Button: {
-            auto* button = static_cast<QPushButton*>(made.control);
-            place(button, p.rect);
-            if (p.glyph) {
-                button->setIcon(QIcon(p.glyph(scale)));
+            auto* button = static_cast<QPushButton*>(made.Control);
+            place(button, p.Rect);
+            if (p.Glyph) {
+                button->setIcon(QIcon(p.Glyph(scale)));
                 button->setIconSize(GlyphSize(scale));
             }
             break;
@@ -254,14 +254,14 @@ void SheetView::Lay()
         case Kind::Edit:
         case Kind::Box:
         case Kind::Counter:
-            place(made.control, p.rect);
+            place(made.Control, p.Rect);
             break;
         }
     }
     for (const LabelControl& c : labels_)
         PlaceFlag(c);
     for (const TextControl& c : texts_)
-        TipWhenCut(*c.box);
+        TipWhenCut(*c.Box);
     if (focusFrame_)
         focusFrame_->Follow(focusFrame_->target(), scale);
     resize(ScaledRect({{0, 0}, kSheetSize}, scale).size());
@@ -303,15 +303,15 @@ void SheetView::PlaceFlag(const LabelControl& c)
 {
     // Where fonts are hinted (Windows draws with GDI), a text in the zoomed
     // font may be a pixel wider than its width at 100 % scaled.
-    QRect rect = ScaledRect({c.at, GridSize(c.label->text())}, Scale());
-    rect.setSize(rect.size().expandedTo(c.label->fontMetrics().size(Qt::TextSingleLine, c.label->text())));
-    c.label->setGeometry(rect);
+    QRect rect = ScaledRect({c.At, GridSize(c.Label->text())}, Scale());
+    rect.setSize(rect.size().expandedTo(c.Label->fontMetrics().size(Qt::TextSingleLine, c.Label->text())));
+    c.Label->setGeometry(rect);
 }
 
 const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) const
 {
     for (const SpinnerControl& c : spinners_)
-        if (widget == c.arrows || widget == c.box)
+        if (widget == c.Arrows || widget == c.Box)
             return &c;
     return nullptr;
 }
@@ -319,8 +319,8 @@ const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) con
 QAbstractButton* SheetView::Button(const char* name) const
 {
     for (const Placed& made : placed_)
-        if (made.place->kind == Kind::Button && qstrcmp(made.place->name, name) == 0)
-            return static_cast<QAbstractButton*>(made.control);
+        if (made.Place->Kind == Kind::Button && qstrcmp(made.Place->Name, name) == 0)
+            return static_cast<QAbstractButton*>(made.Control);
     return nullptr;
 }
 
@@ -333,28 +333,28 @@ void SheetView::Show(const Sheet& sheet)
         }
     };
     for (SpinnerControl& c : spinners_) {
-        c.shown = sheet.*c.member;
-        c.box->setText(QString::number(c.shown.Position));
+        c.Shown = sheet.*c.Member;
+        c.Box->setText(QString::number(c.Shown.Position));
     }
     for (const TextControl& c : texts_)
-        show(c.box, QString::fromStdString(sheet.*c.member));
+        show(c.Box, QString::fromStdString(sheet.*c.Member));
     for (const DerivedControl& c : derived_)
-        c.box->setText(QString::fromStdString(sheet.*c.member));
+        c.Box->setText(QString::fromStdString(sheet.*c.Member));
     for (CounterControl& c : counters_) {
-        const CounterBox& counter = sheet.*c.member;
+        const CounterBox& counter = sheet.*c.Member;
         const QString text = QString::fromStdString(counter.Text);
-        c.box->setText(text);
-        c.red = counter.Red;
+        c.Box->setText(text);
+        c.Red = counter.Red;
         Colour(c);
     }
     for (const LabelControl& c : labels_) {
-        const Label& label = sheet.*c.member;
+        const Label& label = sheet.*c.Member;
         const QString caption = QString::fromStdString(label.Caption);
-        if (c.label->text() != caption) {
-            c.label->setText(caption);
+        if (c.Label->text() != caption) {
+            c.Label->setText(caption);
             PlaceFlag(c);
         }
-        c.label->setVisible(label.Visible);
+        c.Label->setVisible(label.Visible);
     }
     CProfesja_->setChecked(sheet.CProfesja);
     EProfesja_->setEnabled(sheet.EProfesjaEnabled);
@@ -366,9 +366,9 @@ void SheetView::Colour(const CounterControl& c) const
 {
     // Only the text's colour is the box's own; the rest follows the view's.
     QPalette pal;
-    if (c.red)
+    if (c.Red)
         pal.setColor(QPalette::Text, OverspentColour());
-    c.box->setPalette(pal);
+    c.Box->setPalette(pal);
 }
 
 // A palette of the desktop's that changes while the program runs recolours
@@ -384,7 +384,7 @@ void SheetView::changeEvent(QEvent* e)
 bool SheetView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        const auto text = std::ranges::find(texts_, watched, &TextControl::box);
+        const auto text = std::ranges::find(texts_, watched, &TextControl::Box);
         if (watched == CProfesja_) {
             emit professionClicked(CProfesja_->isChecked());
         } else if (text != texts_.end()) {
@@ -393,7 +393,7 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
             // for another window or a menu, it stays as the user left it.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                text->box->setCursorPosition(0);
+                text->Box->setCursorPosition(0);
         }
     }
     if (event->type() == QEvent::FocusIn && watched == selectAtFocus_) {

@@ -50,10 +50,10 @@ public:
     // A spinner as the view shows it: its arrows, its value box, and its
     // level with the range as last shown.
     struct SpinnerControl {
-        SpinnerMember member;
-        UpDown* arrows;
-        ValueBox* box;
-        Spinner shown = {};
+        SpinnerMember Member;
+        UpDown* Arrows;
+        ValueBox* Box;
+        Spinner Shown = {};
     };
     // The spinner whose arrows or value box the widget is, or null.
     const SpinnerControl* SpinnerOf(const QWidget* widget) const;
@@ -97,28 +97,28 @@ protected:
 private:
     // The widgets made for one layout row.
     struct Placed {
-        const SheetPlace* place;
-        QWidget* control = nullptr; // the row's own control (Row, Slot: the spinner)
-        QLineEdit* name = nullptr;  // Slot: the name edit
-        QSize size = {};            // Check: the size on the 100 % grid
+        const SheetPlace* Place;
+        QWidget* Control = nullptr; // the row's own control (Row, Slot: the spinner)
+        QLineEdit* Name = nullptr;  // Slot: the name edit
+        QSize Size = {};            // Check: the size on the 100 % grid
     };
     struct TextControl { // a box the user types into
-        TextMember member;
-        QLineEdit* box;
+        TextMember Member;
+        QLineEdit* Box;
     };
     struct DerivedControl {
-        TextMember member;
-        ValueBox* box;
+        TextMember Member;
+        ValueBox* Box;
     };
     struct CounterControl {
-        CounterBox Sheet::*member;
-        ValueBox* box;
-        bool red = false; // as last shown
+        CounterBox Sheet::*Member;
+        ValueBox* Box;
+        bool Red = false; // as last shown
     };
     struct LabelControl {
-        Label Sheet::*member;
-        QLabel* label;
-        QPoint at; // on the 100 % grid
+        zelmor::Label Sheet::*Member;
+        QLabel* Label;
+        QPoint At; // on the 100 % grid
     };
 
     void Build();

@@ -1,6 +1,6 @@
 #include "ui/sheet/value_box.h"
 
-#include "ui/sheet/accessibility.h"
+#include "ui/sheet/announce.h"
 #include "ui/sheet/shared_look.h"
 
 #include <QClipboard>
@@ -29,7 +29,7 @@ void ValueBox::setText(const QString& text)
         return;
     const QString old = std::exchange(text_, text);
     update();
-    AnnounceValue(*this, old);
+    AnnounceValue(*this, old, text_);
 }
 
 void ValueBox::paintEvent(QPaintEvent*)

@@ -4,6 +4,8 @@
 #include "io/report.h"
 #include "model/sheet.h"
 
+#include "qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -8,6 +8,8 @@
 #include "ui/race_dialog/race_dialog.h"
 #include "ui/program_windows.h"
 
+#include "qt_printers.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -70,7 +72,7 @@ protected:
     DrawnCaption Caption(const char* name) const
     {
         for (DrawnCaption& caption : w.mainWindow->view().captions().Drawn())
-            if (qstrcmp(caption.name, name) == 0)
+            if (qstrcmp(caption.Name, name) == 0)
                 return caption;
         ADD_FAILURE() << "no caption " << name;
         return {name, {}, {}, {}};
@@ -103,6 +105,3 @@ protected:
 };
 
 } // namespace zelmor::test
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -1,4 +1,6 @@
-#include "model/skills.h"
+#include "checks/skill_orders.h"
+
+#include <array>
 
 namespace zelmor {
 

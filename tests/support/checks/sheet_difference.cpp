@@ -1,4 +1,4 @@
-#include "model/sheet_difference.h"
+#include "checks/sheet_difference.h"
 
 namespace zelmor {
 
