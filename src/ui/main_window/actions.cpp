@@ -139,7 +139,7 @@ bool MainWindow::AskToReplace(const QString& path)
     box.button(QMessageBox::No)->setText(QStringLiteral("Nie zastępuj"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    FitMessageBox(box);
+    FitMessageBox(box, ProgramIcon());
     return Exec(box) == QMessageBox::Yes;
 }
 

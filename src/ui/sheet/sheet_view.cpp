@@ -274,26 +274,26 @@ QRect SheetView::FocusArea(const QWidget& control) const
         if (!name)
             return;
         for (const DrawnCaption& drawn : captions_.Drawn())
-            if (qstrcmp(drawn.name, name) == 0)
-                area |= drawn.rect;
+            if (qstrcmp(drawn.Name, name) == 0)
+                area |= drawn.Rect;
     };
     for (const Placed& made : placed_) {
-        const SheetPlace& p = *made.place;
-        const bool row = p.kind == Kind::Row || p.kind == Kind::Slot;
-        const QWidget* box = row ? static_cast<const UpDown*>(made.control)->buddy() : nullptr;
-        if (row && (&control == box || &control == made.name)) {
+        const SheetPlace& p = *made.Place;
+        const bool row = p.Kind == Kind::Row || p.Kind == Kind::Slot;
+        const QWidget* box = row ? static_cast<const UpDown*>(made.Control)->buddy() : nullptr;
+        if (row && (&control == box || &control == made.Name)) {
             area |= box->geometry();
-            if (made.name)
-                area |= made.name->geometry();
-            caption(p.label);
-            caption(p.label2);
-        } else if (made.control == &control &&
-                   (p.kind == Kind::Edit || p.kind == Kind::Box || p.kind == Kind::Counter)) {
+            if (made.Name)
+                area |= made.Name->geometry();
+            caption(p.Label);
+            caption(p.Label2);
+        } else if (made.Control == &control &&
+                   (p.Kind == Kind::Edit || p.Kind == Kind::Box || p.Kind == Kind::Counter)) {
             // The caption row that names the control, drawn beside it.
             for (const SheetPlace& named : SheetLayout())
-                if ((named.kind == Kind::Caption || named.kind == Kind::Right) && !named.heading && named.names &&
-                    QString::fromLatin1(named.names).split(u' ').contains(QString::fromLatin1(p.name)))
-                    caption(named.name);
+                if ((named.Kind == Kind::Caption || named.Kind == Kind::Right) && !named.Heading && named.Names &&
+                    QString::fromLatin1(named.Names).split(u' ').contains(QString::fromLatin1(p.Name)))
+                    caption(named.Name);
         }
     }
     return area;
