@@ -39,20 +39,24 @@ public:
     // and its report pages. Nothing is written when no file loads. Before
     // anything is read, an output that is one of the files (by any name or
     // link) is refused as a bad command line (2), one that is there and is
-    // no regular file as the loader refuses it (1). The PDF is written page
-    // by page, holding one character's report at a time.
+    // no regular file as the loader refuses it (1). Every file is loaded
+    // and reported before the PDF is begun, and again when the PDF reaches
+    // it: the run holds one character at a time, whatever the number of
+    // files. A file that no longer loads then stops the PDF (1), leaving
+    // an older one whole.
     int WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
                  const QString& creator) const;
 
 private:
     struct Loaded {
         Sheet sheet;
-        AdditionalInfo info;
+        AdditionalInfo info;             // the notes only when the report prints them
         ReportDateTime now;              // the report's date and time
         std::vector<std::string> report; // the report's lines
     };
-    // The file loaded and reported, or its failure written out.
-    std::optional<Loaded> Load(const QString& file) const;
+    // The file loaded and reported, at the given moment or now, or its
+    // failure written out. Nothing is saved, so the file is loaded to print.
+    std::optional<Loaded> Load(const QString& file, const std::optional<ReportDateTime>& now = {}) const;
     // Why the PDF may not be written at output, written out, with the exit
     // status; nothing when it may.
     std::optional<int> RefuseOutput(const QString& output, const QStringList& files) const;

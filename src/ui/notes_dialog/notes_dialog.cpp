@@ -62,7 +62,7 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      MInfo_(new QPlainTextEdit(this)), CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      MInfo_(new NotesMemo(this)), CDolacz_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
       Button1_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FInfo"));
@@ -100,20 +100,9 @@ NotesDialog::NotesDialog(QWidget* parent)
     connect(fillTimer_, &QTimer::timeout, this, &NotesDialog::FillPart);
 }
 
-// The memo's text as typed: toPlainText() would turn every no-break space
-// into a plain one. Only the block and line separators become line breaks.
-QString NotesDialog::MemoRawText() const
-{
-    QString text = MInfo_->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    return text;
-}
-
 AdditionalInfo NotesDialog::Info() const
 {
-    return {MemoLines(pending_ ? *pending_ : MemoRawText()), CDolacz_->isChecked()};
+    return {MemoLines(pending_ ? *pending_ : MInfo_->Text()), CDolacz_->isChecked()};
 }
 
 bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
@@ -134,7 +123,7 @@ void NotesDialog::StartFill() const
     filledTo_ = PartEnd(*pending_, 0);
     // The memo's undo starts with the notes whole, not with their parts.
     MInfo_->document()->setUndoRedoEnabled(false);
-    MInfo_->setPlainText(pending_->first(filledTo_));
+    MInfo_->SetText(pending_->first(filledTo_));
     if (filledTo_ == pending_->size())
         return Filled();
     MInfo_->setReadOnly(true);
@@ -146,9 +135,7 @@ void NotesDialog::FillPart() const
 {
     const qsizetype end = PartEnd(*pending_, filledTo_);
     // A cursor of its own: the memo's stays where the user has it.
-    QTextCursor cursor(MInfo_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(pending_->sliced(filledTo_, end - filledTo_));
+    MInfo_->AppendText(QStringView(*pending_).sliced(filledTo_, end - filledTo_));
     filledTo_ = end;
     if (filledTo_ == pending_->size())
         Filled();
