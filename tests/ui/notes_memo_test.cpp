@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 
 constexpr int kPiece = static_cast<int>(NotesMemo::kPiece);
 
-// A line of two pieces and a bit, tabs among letters, each character told
-// from its neighbours by its place.
+// A line of two pieces and a bit, a tab among letters, each character told
+// from its neighbours by its place: fewer tabs than a piece may hold.
 std::string LongLine()
 {
     std::string line;
     for (int i = 0; i < 2 * kPiece + 100; ++i)
-        line += "ab\t"[i % 3];
+        line += "abcdefgh\t"[i % 9];
     return line;
 }
 
@@ -79,6 +79,24 @@ TEST(NotesMemo, ALineOfOnePieceStaysOneBlock)
     finfo.show();
     EXPECT_EQ(finfo.MInfo()->blockCount(), 4); // one, two pieces, the empty one after the last break
     EXPECT_EQ(finfo.Info().MInfo, lines);
+}
+
+// A long line of tabs is shown in pieces of a few tabs: Qt lays a tab out
+// as a text item of its own.
+TEST(NotesMemo, ALongLineOfTabsIsShownInPiecesOfAFewTabs)
+{
+    NotesDialog finfo;
+    const std::string tabs(3000, '\t');
+    finfo.SetInfo({{tabs, "po"}, false});
+    finfo.show();
+    QStringList blocks;
+    for (QTextBlock block = finfo.MInfo()->document()->firstBlock(); block.isValid(); block = block.next())
+        blocks.push_back(block.text());
+    QStringList pieces;
+    for (qsizetype at = 0; at < 3000; at += NotesMemo::kPieceTabs)
+        pieces.push_back(QString::fromStdString(tabs.substr(static_cast<size_t>(at), NotesMemo::kPieceTabs)));
+    EXPECT_EQ(blocks, pieces + QStringList({u"po"_s, QString()}));
+    EXPECT_EQ(finfo.Info().MInfo, (Memo{tabs, "po"}));
 }
 
 struct EditCase {

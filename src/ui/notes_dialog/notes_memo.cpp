@@ -30,10 +30,11 @@ bool IsPiece(const QTextBlock& block)
 // surrogates stays whole.
 qsizetype PieceEnd(QStringView text, qsizetype at, qsizetype lineEnd)
 {
-    qsizetype end = at + NotesMemo::kPiece;
-    if (end >= lineEnd)
-        return lineEnd;
-    if (text[end - 1].isHighSurrogate())
+    const qsizetype last = std::min(lineEnd, at + NotesMemo::kPiece);
+    qsizetype end = at;
+    for (qsizetype tabs = 0; end < last && tabs < NotesMemo::kPieceTabs; ++end)
+        tabs += text[end] == u'\t';
+    if (end < lineEnd && text[end - 1].isHighSurrogate())
         --end;
     return end;
 }
@@ -74,6 +75,9 @@ void NotesMemo::AppendText(QStringView text)
 
 void NotesMemo::Insert(QTextCursor& cursor, QStringView text)
 {
+    // One edit: a cursor lays out its block after every insertion outside
+    // one, which would lay out every piece.
+    cursor.beginEditBlock();
     qsizetype asIs = 0; // where the text not yet inserted starts
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -97,6 +101,7 @@ void NotesMemo::Insert(QTextCursor& cursor, QStringView text)
         start = end + 1;
     }
     cursor.insertText(text.sliced(asIs).toString());
+    cursor.endEditBlock();
 }
 
 QString NotesMemo::Joined(int from, int to) const

@@ -10,15 +10,16 @@ namespace zelmor {
 // The memo of the notes window. Qt lays out and draws a line of its memo
 // whole, and a tab is a text item of its own: on a line of a megabyte of
 // tabs every paint, the cursor's blink included, took a second. A line
-// longer than kPiece characters is therefore shown in pieces of that many,
-// one under the other, each a block of the memo's document; the notes keep
-// it one line. Each piece after a line's first is marked in its block's
+// longer than kPiece characters is therefore shown in pieces of at most that
+// many and kPieceTabs tabs, one under the other, each a block of the memo's
+// document; the notes keep it one line. Each piece after a line's first is marked in its block's
 // format with a number of its own, so a block that Qt splits off a piece
 // (Return in it) carries its piece's number twice and is a line of its own,
 // and a merge keeps the first block's mark, as the text it keeps says.
 class NotesMemo : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
+    static constexpr qsizetype kPieceTabs = 256;
 
     explicit NotesMemo(QWidget* parent = nullptr);
 
