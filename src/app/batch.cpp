@@ -110,22 +110,23 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
     CharacterPdf::Character current;
     qsizetype currentIndex = -1;
     bool reloadFailed = false;
+    const auto characterAt = [&](qsizetype index) -> const CharacterPdf::Character& {
+        if (index != currentIndex) {
+            current = {};
+            loaded.reset();
+            const Input& input = inputs[static_cast<size_t>(index)];
+            loaded = Load(input.file, input.now); // names its failure
+            if (loaded)
+                current = {sheetPage(loaded->sheet), std::move(loaded->report)};
+            else
+                current.Error = QString(); // named already, with the file
+            reloadFailed = !loaded;
+            currentIndex = index;
+        }
+        return current;
+    };
     const CharacterPdf::Stream stream{names.join(QStringLiteral(", ")), creator, static_cast<qsizetype>(inputs.size()),
-                                      [&](qsizetype index) -> const CharacterPdf::Character& {
-                                          if (index != currentIndex) {
-                                              current = {};
-                                              loaded.reset();
-                                              const Input& input = inputs[static_cast<size_t>(index)];
-                                              loaded = Load(input.file, input.now); // names its failure
-                                              if (loaded)
-                                                  current = {sheetPage(loaded->sheet), std::move(loaded->report)};
-                                              else
-                                                  current.Error = QString(); // named already, with the file
-                                              reloadFailed = !loaded;
-                                              currentIndex = index;
-                                          }
-                                          return current;
-                                      }};
+                                      characterAt};
     if (const Failure failure = CharacterPdf::Save(output, stream)) {
         if (!reloadFailed)
             Fail(output, *failure);
