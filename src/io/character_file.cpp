@@ -532,10 +532,8 @@ Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& 
             break;
     }
     // Saved, a line grows by its CR at most (a value is never written longer
-    // than it may be read, but for a yes/no "1", written "-1"), and the
-    // markers and the lines an older layout lacks add less than this: a file
-    // that ends well under the cap cannot pass it when saved.
-    constexpr qint64 kMostGrowth = 1024;
+    // than it may be read), so a file that ends well under the cap cannot
+    // pass it when saved.
     if (use == Use::Edit && !FitsTheCap(bytes.size() + bytes.count('\n') + kMostGrowth)) {
         // The character as the load leaves it, and as a save right after
         // would write it, before it takes the place of the one there.

@@ -55,6 +55,11 @@ public:
     static constexpr qint64 kMaxFileSize = qint64{1} << 20;
     // Whether a file of this many bytes is one the program saves and loads.
     static bool FitsTheCap(qint64 size) { return size <= kMaxFileSize; }
+    // A file that reads without error saves, right after its load, as at most
+    // its bytes, one more a line (its CR) and this: the markers and the lines
+    // an older layout lacks, and a yes/no "1" written "-1". A file that ends
+    // further than this under the cap is not written out to be measured.
+    static constexpr qint64 kMostGrowth = 1024;
 
     // Opens a regular file of at most kMaxFileSize bytes and reads it as Read does.
     [[nodiscard]] static Failure Load(const QString& path, Sheet& sheet, AdditionalInfo& info, Use use = Use::Edit);

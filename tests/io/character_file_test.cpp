@@ -603,6 +603,42 @@ INSTANTIATE_TEST_SUITE_P(Notes, KeepCap,
                                            KeepCase{"SavedAtTheCapUnticked", CharacterFile::kMaxFileSize, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The files that grow the most when saved: LF alone, the markers empty,
+// older layouts, yes/no lines "1". None grows past its bytes, one byte a
+// line and CharacterFile::kMostGrowth, which lets the load skip measuring
+// files well under the cap.
+struct GrowthCase {
+    const char* name;
+    int keep;                                        // lines kept
+    std::vector<std::pair<int, QByteArray>> edits; // line, new text
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedGrowth : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(SavedGrowth, IsBoundedByTheLinesAndTheMostGrowth)
+{
+    FileLines lines = FreshLines();
+    for (const auto& [line, text] : GetParam().edits)
+        LineOf(lines, line) = text;
+    lines.resize(static_cast<size_t>(GetParam().keep));
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + '\n';
+    const Loaded loaded = ReadInto(bytes, Elf());
+    ASSERT_EQ(loaded.failure, std::nullopt);
+    EXPECT_LE(CharacterFile::Write(loaded.sheet, loaded.info).size(),
+              bytes.size() + bytes.count('\n') + CharacterFile::kMostGrowth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedGrowth,
+    ::testing::Values(GrowthCase{"Layout13", 310, {{301, "1"}, {303, "1"}, {304, "1"}}},
+                      GrowthCase{"Layout14EmptyMarkers", 395, {{311, ""}, {312, ""}, {301, "1"}}},
+                      GrowthCase{"Layout14PlusEmptyMarkers", 399, {{311, ""}, {312, ""}, {396, ""}, {399, "1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(KeepCap, TheRefusalSaysHowLargeAndHowLargeMayBe)
 {
     EXPECT_EQ(CharacterFile::TooLargeToKeep(2095000),
