@@ -208,5 +208,23 @@ TEST_F(NotesInPieces, CopyTakesTheLineWhole)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"ab\npo"_s);
 }
 
+// Pasted text brings its long lines in pieces too, its line breaks as the
+// memo takes them, in one undo step.
+TEST_F(NotesInPieces, PastedLongLineComesInPieces)
+{
+    const std::string tabs(3000, '\t');
+    PutCursor(0, 2);
+    QGuiApplication::clipboard()->setText(QString::fromStdString("x" + tabs) + u"\r\ny"_s);
+    memo->paste();
+    EXPECT_EQ(Lines(), (Memo{"prx" + tabs, "yzed", kLine, "po"}));
+    EXPECT_GT(memo->blockCount(), 6 + 3000 / static_cast<int>(NotesMemo::kPieceTabs));
+    // The cursor after what was pasted.
+    EXPECT_EQ(memo->textCursor().block().text(), u"yzed"_s);
+    EXPECT_EQ(memo->textCursor().positionInBlock(), 1);
+    memo->undo();
+    EXPECT_EQ(Lines(), (Memo{"przed", kLine, "po"}));
+    EXPECT_EQ(memo->blockCount(), 6);
+}
+
 } // namespace
 } // namespace zelmor::test

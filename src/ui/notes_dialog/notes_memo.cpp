@@ -1,5 +1,7 @@
 #include "ui/notes_dialog/notes_memo.h"
 
+#include "ui/common/cp1250_input.h"
+
 #include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -184,6 +186,23 @@ QMimeData* NotesMemo::createMimeDataFromSelection() const
         }
     }
     return QPlainTextEdit::createMimeDataFromSelection();
+}
+
+void NotesMemo::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly() || !source || !source->hasText() || !HasLongLine(source->text()))
+        return QPlainTextEdit::insertFromMimeData(source);
+    // Line breaks as the memo takes them from plain text, and the code page
+    // kept here: fitting it afterwards would write the pieces anew as lines.
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    FitToCp1250(text);
+    QTextCursor cursor = textCursor();
+    Insert(cursor, text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 } // namespace zelmor

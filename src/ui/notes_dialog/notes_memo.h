@@ -37,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A copy takes the line whole, without the breaks between its pieces.
     QMimeData* createMimeDataFromSelection() const override;
+    // Pasted or dropped text brings its long lines in pieces too.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void Insert(QTextCursor& cursor, QStringView text);
