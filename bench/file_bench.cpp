@@ -48,17 +48,18 @@ const fs::path& FullFile()
     return path;
 }
 
-// The costliest file the loader accepts: at the size cap, and nothing but
-// line ends (LF alone) for memo lines after the fresh sheet's lines, so that
-// every byte becomes a line of its own.
+// The costliest file the loader accepts for the window: at the size cap, and
+// nothing but empty memo lines after the fresh sheet's lines. Their line ends
+// are CR LF, as a save writes them: a file of LF alone holds twice the lines,
+// but its saved form would pass the cap, so the loader refuses it.
 const fs::path& WorstFile()
 {
     static const fs::path path = [] {
         QByteArray bytes = CharacterFile::Write(Sheet(), AdditionalInfo());
         bytes.chop(6); // the memo's count "0" and the check box "0"
-        const qint64 lines = CharacterFile::kMaxFileSize - bytes.size() - 7 - 1 - 2;
-        bytes += QByteArray::number(lines) + '\n' + QByteArray(lines, '\n') + "0\n";
-        if (bytes.size() != CharacterFile::kMaxFileSize)
+        const qint64 lines = (CharacterFile::kMaxFileSize - bytes.size() - 6 - 2 - 3) / 2;
+        bytes += QByteArray::number(lines) + "\r\n" + QByteArray("\r\n").repeated(lines) + "0\r\n";
+        if (bytes.size() > CharacterFile::kMaxFileSize || bytes.size() < CharacterFile::kMaxFileSize - 1)
             std::abort();
         const fs::path p = kFolder / "worst.tmr";
         std::ofstream(p, std::ios::binary).write(bytes.constData(), bytes.size());

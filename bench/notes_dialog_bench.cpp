@@ -12,8 +12,10 @@
 // is the time column), the time until the memo holds all of long notes and
 // can be edited, the heap the open window then holds, the time one blink of
 // the memo's cursor takes to paint (the cursor blinks while the window is
-// open), and the time the window takes to read the notes back when it closes
-// with "OK".
+// open), a repaint of the whole memo, a key typed at the cursor until the
+// memo has painted it, the share of a core the open window takes while it
+// waits for the user (its cursor blinking, over two seconds), and the time
+// the window takes to read the notes back when it closes with "OK".
 #include "heap.h"
 #include "played.h"
 #include "ratio_reporter.h"
@@ -23,11 +25,14 @@
 #include "ui/notes_dialog/notes_dialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdlib>
@@ -66,16 +71,38 @@ struct Stopwatch {
 double HeapMegabytes() { return static_cast<double>(zelmor::bench::HeapBytes()) / (1024.0 * 1024.0); }
 
 // The notes as the loader gives them from the file's bytes; the played
-// character's when there is no kind.
+// character's when there is no kind. The empty lines' file is refused for
+// editing (its saved form passes the cap), but the same notes can be pasted.
 AdditionalInfo Notes(std::optional<WorstKind> kind)
 {
     if (!kind)
         return zelmor::bench::Played().info;
     zelmor::Sheet sheet;
     AdditionalInfo info;
-    if (zelmor::CharacterFile::Read(zelmor::bench::WorstBytes(*kind), sheet, info))
+    if (zelmor::CharacterFile::Read(zelmor::bench::WorstBytes(*kind), sheet, info, zelmor::CharacterFile::Use::Print))
         std::abort();
     return info;
+}
+
+// A key typed into the memo, until the memo has painted it.
+void TypeKey(QPlainTextEdit& memo)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(&memo, &press);
+    QCoreApplication::sendEvent(&memo, &release);
+    QCoreApplication::processEvents();
+}
+
+// The share of a core the process takes while its event loop waits for the
+// user, over the given time.
+double IdleLoad(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    const Stopwatch idle;
+    loop.exec();
+    return idle.Processor() / idle.Wall();
 }
 
 // Everything the user waits for between the click on "Info" and the window
@@ -98,6 +125,9 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
     double heldMB = 0;
     double processorSeconds = 0;
     double blinkSeconds = 0;
+    double repaintSeconds = 0;
+    double keySeconds = 0;
+    double idleLoad = -1;
     double okSeconds = 0;
     double wholeSeconds = 0;
     for (auto _ : state) {
@@ -118,6 +148,10 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
         memo->viewport()->repaint(memo->cursorRect());
         blinkSeconds = blink.Wall();
 
+        const Stopwatch repaint;
+        memo->viewport()->repaint();
+        repaintSeconds = repaint.Wall();
+
         const Stopwatch ok;
         const AdditionalInfo back = dialog->Info();
         okSeconds = ok.Wall();
@@ -125,10 +159,30 @@ void BM_OpenNotesWindow(benchmark::State& state, std::optional<WorstKind> kind)
             state.SkipWithError("the window changed the notes");
             return;
         }
+
+        const Stopwatch key;
+        TypeKey(*memo);
+        keySeconds = key.Wall();
+
+        // The window as the user leaves it open, the cursor blinking in the
+        // memo; once is enough, it is slow.
+        if (idleLoad < 0) {
+            dialog->activateWindow();
+            memo->setFocus();
+            QCoreApplication::processEvents();
+            if (!memo->hasFocus()) {
+                state.SkipWithError("the memo has no focus: its cursor would not blink");
+                return;
+            }
+            idleLoad = IdleLoad(2.0);
+        }
     }
     state.counters["cpu_ms"] = processorSeconds * 1000.0;
     state.counters["held_MB"] = heldMB;
     state.counters["blink_ms"] = blinkSeconds * 1000.0;
+    state.counters["repaint_ms"] = repaintSeconds * 1000.0;
+    state.counters["key_ms"] = keySeconds * 1000.0;
+    state.counters["idle_cpu_pct"] = idleLoad * 100.0;
     state.counters["ok_ms"] = okSeconds * 1000.0;
     state.counters["whole_ms"] = wholeSeconds * 1000.0;
 }

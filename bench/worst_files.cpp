@@ -12,7 +12,7 @@ namespace zelmor::bench {
 
 const char* WorstName(WorstKind kind)
 {
-    static const char* const names[] = {"form-feeds", "empty-lines", "long-line"};
+    static const char* const names[] = {"form-feeds", "empty-lines", "long-line", "tabs"};
     return names[kind];
 }
 
@@ -29,7 +29,8 @@ QByteArray WorstBytes(WorstKind kind)
         return bytes + QByteArray::number(lines) + '\n' + QByteArray(lines, '\n') + "-1\n";
     }
     const qint64 length = room - 3; // less the count "1", its line end and the line's own
-    return bytes + "1\n" + QByteArray(length, kind == kFormFeeds ? '\f' : 'x') + "\n-1\n";
+    const char fill = kind == kFormFeeds ? '\f' : kind == kTabs ? '\t' : 'x';
+    return bytes + "1\n" + QByteArray(length, fill) + "\n-1\n";
 }
 
 std::filesystem::path WriteWorstFile(const std::filesystem::path& folder, WorstKind kind)
@@ -44,7 +45,7 @@ std::filesystem::path WriteWorstFile(const std::filesystem::path& folder, WorstK
     file.close();
     Sheet sheet;
     AdditionalInfo info;
-    if (CharacterFile::Load(file.fileName(), sheet, info) || info.MInfo.empty())
+    if (CharacterFile::Load(file.fileName(), sheet, info, CharacterFile::Use::Print) || info.MInfo.empty())
         std::abort();
     return path;
 }

@@ -7,14 +7,22 @@
 // wall clock a machine busy with other work took. Then eight of them in one run, the three kinds in turn, and
 // eight of the one that makes the most report lines. Goals: each PDF within
 // 10 s and 300 MB in Release, eight in one run within 300 MB.
+//
+// Last, the played character's file with a megabyte of notes that are not
+// printed ("Dołącz do pliku/wydruku" unticked), 1, 8 and 256 different such
+// files in one run: the peak memory must not grow with their number.
+#include "played.h"
 #include "program_run.h"
 #include "ratio_reporter.h"
 #include "worst_files.h"
+
+#include "io/character_file.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -122,6 +130,43 @@ void BM_WorstPdfEightEmptyLines(benchmark::State& state)
     Measure(state, std::vector<std::string>(8, Files()[kEmptyLines]));
 }
 BENCHMARK(BM_WorstPdfEightEmptyLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The played character with a megabyte of unprinted notes, lines of 64
+// letters, as count files of their own; written once.
+std::vector<std::string> UnprintedNotesFiles(int count)
+{
+    static std::vector<std::string> files;
+    if (static_cast<int>(files.size()) >= count)
+        return {files.begin(), files.begin() + count};
+    zelmor::bench::Character c = zelmor::bench::Played();
+    c.info.CDolacz = false;
+    c.info.MInfo.clear();
+    const qint64 room = zelmor::CharacterFile::kMaxFileSize - zelmor::CharacterFile::Write(c.sheet, c.info).size() - 16;
+    for (qint64 i = 0; i < room / 66; ++i)
+        c.info.MInfo.push_back(std::string(64, 'x'));
+    const fs::path folder = kFolder / "unprinted";
+    fs::create_directories(folder);
+    while (static_cast<int>(files.size()) < count) {
+        const std::string path = (folder / ("notatki-" + std::to_string(files.size()) + ".tmr")).string();
+        if (zelmor::CharacterFile::Save(QString::fromStdString(path), c.sheet, c.info) ||
+            fs::file_size(path) < static_cast<uintmax_t>(zelmor::CharacterFile::kMaxFileSize) * 99 / 100)
+            std::abort();
+        files.push_back(path);
+    }
+    return files;
+}
+
+void BM_PdfUnprintedNotes(benchmark::State& state)
+{
+    Measure(state, UnprintedNotesFiles(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_PdfUnprintedNotes)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -17,14 +17,14 @@ void Batch::Fail(const QString& file, const QString& text) const
     err_ << platform::EncodeName(file + QStringLiteral(": ") + text + u'.').toStdString() << '\n';
 }
 
-std::optional<Batch::Loaded> Batch::Load(const QString& file) const
+std::optional<Batch::Loaded> Batch::Load(const QString& file, const std::optional<ReportDateTime>& now) const
 {
     Loaded loaded;
-    if (const Failure failure = CharacterFile::Load(file, loaded.Sheet, loaded.Info)) {
+    if (const Failure failure = CharacterFile::Load(file, loaded.Sheet, loaded.Info, CharacterFile::Use::Print)) {
         Fail(file, *failure);
         return std::nullopt;
     }
-    loaded.Now = Now();
+    loaded.Now = now ? *now : Now();
     ReportResult report = CharacterReport(loaded.Sheet, loaded.Info, loaded.Now.Date, loaded.Now.Time);
     if (report.Error) {
         Fail(file, *report.Error);
@@ -91,42 +91,53 @@ int Batch::WritePdf(const QString& output, const QStringList& files, const Sheet
     if (const std::optional<int> refused = RefuseOutput(output, files))
         return *refused;
     // Every file is loaded and reported first, so that a file that fails is
-    // named and the title is known; the reports are made again, one at a
-    // time, as the PDF reaches them.
+    // named before anything is written and the title is known. Of a file
+    // that goes out only its report's moment is kept: it is loaded again
+    // when the PDF reaches it, and dropped with its pages.
+    struct Input {
+        QString file;
+        ReportDateTime now;
+    };
     int status = 0;
-    std::vector<Loaded> characters;
+    std::vector<Input> inputs;
     QStringList names;
     for (const QString& file : files) {
-        std::optional<Loaded> loaded = Load(file);
+        const std::optional<Loaded> loaded = Load(file);
         if (!loaded) {
             status = 1;
             continue;
         }
-        std::vector<std::string>().swap(loaded->Report); // its memory too, not only its lines
         names.push_back(QString::fromStdString(loaded->Sheet.Eimie));
-        characters.push_back(std::move(*loaded));
+        inputs.push_back({file, loaded->Now});
     }
-    if (characters.empty())
+    if (inputs.empty())
         return 1;
 
+    std::optional<Loaded> loaded; // the character whose pages are drawn
     CharacterPdf::Character current;
     qsizetype currentIndex = -1;
-    const CharacterPdf::Stream stream{
-        names.join(QStringLiteral(", ")), creator, static_cast<qsizetype>(characters.size()),
-        [&](qsizetype index) -> const CharacterPdf::Character& {
-            if (index != currentIndex) {
-                const Loaded& character = characters[static_cast<size_t>(index)];
-                current = {};
-                current = {
-                    sheetPage(character.Sheet),
-                    CharacterReport(character.Sheet, character.Info, character.Now.Date, character.Now.Time).Lines};
-                currentIndex = index;
-            }
-            return current;
-        }};
+    bool reloadFailed = false;
+    const auto characterAt = [&](qsizetype index) -> const CharacterPdf::Character& {
+        if (index != currentIndex) {
+            current = {};
+            loaded.reset();
+            const Input& input = inputs[static_cast<size_t>(index)];
+            loaded = Load(input.file, input.now); // names its failure
+            if (loaded)
+                current = {sheetPage(loaded->Sheet), std::move(loaded->Report)};
+            else
+                current.Error = QString(); // named already, with the file
+            reloadFailed = !loaded;
+            currentIndex = index;
+        }
+        return current;
+    };
+    const CharacterPdf::Stream stream{names.join(QStringLiteral(", ")), creator, static_cast<qsizetype>(inputs.size()),
+                                      characterAt};
     // Nothing stops the batch's PDF part way, so it is done or failed.
     if (const OutputResult saved = CharacterPdf::Save(output, stream); saved.Kind != OutputKind::Done) {
-        Fail(output, saved.Text);
+        if (!reloadFailed)
+            Fail(output, saved.Text);
         return 1;
     }
     return status;

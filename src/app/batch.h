@@ -40,20 +40,23 @@ public:
     // anything is read, an output that is one of the files (by any name or
     // link) or another character file (RefusePdfTarget) is refused as a bad
     // command line (2), one that is there and is no regular file as the
-    // loader refuses it (1). The PDF is written page
-    // by page, holding one character's report at a time.
+    // loader refuses it (1). Every file is loaded and reported before the
+    // PDF is begun, and again when the PDF reaches it: the run holds one
+    // character at a time, whatever the number of files. A file that no
+    // longer loads then stops the PDF (1), leaving an older one whole.
     int WritePdf(const QString& output, const QStringList& files, const SheetPage& sheetPage,
                  const QString& creator) const;
 
 private:
     struct Loaded {
         zelmor::Sheet Sheet;
-        AdditionalInfo Info;
+        AdditionalInfo Info;             // the notes only when the report prints them
         ReportDateTime Now;              // the report's date and time
         std::vector<std::string> Report; // the report's lines
     };
-    // The file loaded and reported, or its failure written out.
-    std::optional<Loaded> Load(const QString& file) const;
+    // The file loaded and reported, at the given moment or now, or its
+    // failure written out. Nothing is saved, so the file is loaded to print.
+    std::optional<Loaded> Load(const QString& file, const std::optional<ReportDateTime>& now = {}) const;
     // Why the PDF may not be written at output, written out, with the exit
     // status; nothing when it may.
     std::optional<int> RefuseOutput(const QString& output, const QStringList& files) const;

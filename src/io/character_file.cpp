@@ -191,8 +191,9 @@ struct Writer {
     void operator()(const Memo&)
     {
         Line(QByteArray::number(static_cast<qlonglong>(info.MInfo.size())));
-        for (std::string_view line : info.MInfo)
-            Line(Format(line));
+        // All lines at once, each as Format writes it (no line holds an LF),
+        // with its CR LF: a million lines are one conversion, not a million.
+        out += ToCp1250(info.MInfo.Text()).replace('\r', ' ').replace("\n", "\r\n");
         Line(Format(info.CDolacz));
     }
     template <typename R>
@@ -218,6 +219,21 @@ public:
         rest_ = lf < 0 ? QByteArrayView() : rest_.sliced(lf + 1);
         line.removeIf([](char c) { return c == '\r'; });
         return FromCp1250(line);
+    }
+    // Passes a line by without reading it.
+    void Skip()
+    {
+        ++number_;
+        const qsizetype lf = rest_.indexOf('\n');
+        rest_ = lf < 0 ? QByteArrayView() : rest_.sliced(lf + 1);
+    }
+    // The lines passed since `earlier` stood where it stands, as one text
+    // with an LF after each line, its CRs dropped.
+    std::string Since(const Lines& earlier) const
+    {
+        QByteArray passed = earlier.rest_.first(earlier.rest_.size() - rest_.size()).toByteArray();
+        passed.removeIf([](char c) { return c == '\r'; });
+        return FromCp1250(passed);
     }
     // No character is left after the line just read.
     bool Ended() const { return rest_.empty(); }
@@ -306,6 +322,7 @@ struct Image {
 struct Parser {
     Lines lines;
     Image& file;
+    CharacterFile::Use use;
     bool complete = false;
 
     template <typename T>
@@ -364,9 +381,18 @@ struct Parser {
         // check-box line after them as an empty one too, which fails: reading
         // stops at the end instead of making up the missing lines. A negative
         // count means no lines.
+        const Lines start = lines;
         for (int32_t i = 0; i < count && !lines.Ended(); ++i)
-            file.info.MInfo.push_back(lines.Next());
-        return Next(file.info.CDolacz);
+            lines.Skip();
+        const Lines end = lines;
+        if (Failure error = Next(file.info.CDolacz))
+            return error;
+        // Every line passed ended with its LF, or the check box would have
+        // read as empty. Notes to print that the report leaves out are never
+        // made: a file's megabyte of them costs nothing.
+        if (use == CharacterFile::Use::Edit || file.info.CDolacz)
+            file.info.MInfo = zelmor::Memo::FromText(end.Since(start));
+        return std::nullopt;
     }
     template <typename R>
     [[nodiscard]] Failure operator()(const R& row)
@@ -465,7 +491,7 @@ Failure CharacterFile::Save(const QString& path, const Sheet& sheet, const Addit
     const QByteArray bytes = Write(sheet, info);
     // A file the loader would refuse is not written: the character would be
     // lost to the program.
-    if (bytes.size() > kMaxFileSize)
+    if (!FitsTheCap(bytes.size()))
         return TooLargeToSave(bytes.size());
     return WriteAtomically(path, bytes);
 }
@@ -478,6 +504,15 @@ QString CharacterFile::TooLargeToSave(qint64 size)
         .arg(kMaxFileSize);
 }
 
+QString CharacterFile::TooLargeToKeep(qint64 size)
+{
+    return QStringLiteral("Nie wczytano: zapisana przez program, ta postać miałaby plik %1 bajtów (z końcami wierszy "
+                          "CR LF), a program zapisuje i wczytuje pliki postaci do %2 bajtów; skróć jej dodatkowe "
+                          "informacje w edytorze tekstu")
+        .arg(size)
+        .arg(kMaxFileSize);
+}
+
 QString CharacterFile::NotesTooLong(qint64 size)
 {
     return QStringLiteral("Dodatkowe informacje nie mieszczą się w pliku postaci: miałby on %1 bajtów, a program "
@@ -486,28 +521,43 @@ QString CharacterFile::NotesTooLong(qint64 size)
         .arg(kMaxFileSize);
 }
 
-Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info)
+Failure CharacterFile::Read(QByteArrayView bytes, Sheet& sheet, AdditionalInfo& info, Use use)
 {
     Image file;
-    Parser parser{Lines(bytes), file};
+    Parser parser{Lines(bytes), file, use};
     for (const Row& row : kLines) {
         if (Failure error = std::visit(parser, row))
             return error;
         if (parser.complete)
             break;
     }
+    // Saved, a line grows by its CR at most (a value is never written longer
+    // than it may be read), so a file that ends well under the cap cannot
+    // pass it when saved.
+    if (use == Use::Edit && !FitsTheCap(bytes.size() + bytes.count('\n') + kMostGrowth)) {
+        // The character as the load leaves it, and as a save right after
+        // would write it, before it takes the place of the one there.
+        Sheet loaded = sheet;
+        AdditionalInfo loadedInfo;
+        Apply(file, loaded, loadedInfo);
+        if (const qint64 size = Write(loaded, loadedInfo).size(); !FitsTheCap(size))
+            return TooLargeToKeep(size);
+        sheet = std::move(loaded);
+        info = std::move(loadedInfo);
+        return std::nullopt;
+    }
     Apply(file, sheet, info);
     return std::nullopt;
 }
 
-Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& info)
+Failure CharacterFile::Load(const QString& path, Sheet& sheet, AdditionalInfo& info, Use use)
 {
     if (Failure refused = RefuseUnusablePath(path))
         return refused;
     QByteArray bytes;
     if (const platform::FileResult error = platform::ReadRegularFile(path, kMaxFileSize, bytes))
         return FileErrorText(*error, path);
-    return Read(bytes, sheet, info);
+    return Read(bytes, sheet, info, use);
 }
 
 } // namespace zelmor

@@ -70,6 +70,8 @@ namespace {
     const auto draw = [&]() -> OutputResult {
         for (qsizetype i = 0; i < stream.Count; ++i) {
             const CharacterPdf::Character& character = stream.CharacterAt(i);
+            if (character.Error)
+                return character.Error;
             if (character.Sheet) {
                 startPage(CharacterPdf::SheetPage());
                 painter.save();

@@ -29,6 +29,7 @@ public:
     struct Character {
         SheetPainter Sheet;              // no sheet page when empty
         std::vector<std::string> Report; // the report lines, UTF-8
+        Failure Error = std::nullopt;    // the character could not be made: the document stops
     };
 
     struct Document {
@@ -39,7 +40,8 @@ public:
 
     // A document whose characters are made as the writing reaches them, so
     // that only one character's report is held at a time: CharacterAt(i)
-    // gives character i of Count, valid until the next call.
+    // gives character i of Count, valid until the next call. A character
+    // with an Error stops the document, which then fails with it.
     struct Stream {
         QString Title;
         QString Creator;

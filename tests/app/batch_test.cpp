@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace zelmor {
 namespace {
@@ -146,6 +148,58 @@ TEST_F(BatchTest, PdfThatCannotBeWrittenIsNamedAndAnOldOneStaysWhole)
     }
     EXPECT_EQ(err.str(), (pdf + QStringLiteral(": I/O error 27.\n")).toStdString());
     EXPECT_EQ(test::FileBytes(pdf), QByteArray("%PDF-1.4 stary\n"));
+}
+
+// The PDF holds one character at a time: each file is loaded again when the
+// PDF reaches it. One that no longer loads then (changed since the run
+// began) is named as the loader names it and stops the PDF: an older PDF
+// stays whole and nothing is left beside it.
+TEST_F(BatchTest, FileSpoiltBeforeItsPagesStopsThePdfAndAnOldOneStaysWhole)
+{
+    const QString pdf = dir.filePath(QStringLiteral("stary.pdf"));
+    test::PutFile(pdf, "%PDF-1.4 stary\n");
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const auto spoilLucja = [&](const Sheet& sheet) {
+        if (sheet.Eimie == "Anonim")
+            test::PutFile(lucja, "zepsuty\r\n");
+        return Page(sheet);
+    };
+    EXPECT_EQ(batch.WritePdf(pdf, {anonim, lucja}, spoilLucja, QStringLiteral("Zelmor")), 1);
+    EXPECT_EQ(err.str(), ErrorLine(lucja));
+    EXPECT_NE(err.str().find("'zepsuty' is not a valid integer value.\n"), std::string::npos);
+    EXPECT_EQ(test::FileBytes(pdf), QByteArray("%PDF-1.4 stary\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// A character whose saved form would pass the cap (notes with LF alone)
+// is refused by the window, which could not save it again; a run without
+// the window never saves, so it reports and prints it.
+TEST_F(BatchTest, CharacterTooLargeToSaveAgainStillGoesOut)
+{
+    Sheet sheet = test::ExampleSheet();
+    AdditionalInfo notes{Memo::FromText(std::string(600000, '\n')), true};
+    ASSERT_FALSE(CharacterFile::FitsTheCap(CharacterFile::Write(sheet, notes).size()));
+    const QString ticked = dir.filePath(QStringLiteral("lf.tmr"));
+    test::PutFile(ticked, CharacterFile::Write(sheet, notes).replace("\r\n", "\n"));
+    notes.CDolacz = false;
+    sheet.Eimie = "Bez notatek";
+    const QString unticked = dir.filePath(QStringLiteral("lf-bez.tmr"));
+    test::PutFile(unticked, CharacterFile::Write(sheet, notes).replace("\r\n", "\n"));
+
+    Sheet refused;
+    AdditionalInfo refusedInfo;
+    EXPECT_TRUE(CharacterFile::Load(ticked, refused, refusedInfo));
+
+    EXPECT_EQ(batch.WriteReports({ticked}, out), 0);
+    EXPECT_EQ(err.str(), "");
+    // The report's lines and the notes' 600,000 empty ones.
+    const std::string report = out.str();
+    EXPECT_GT(std::count(report.begin(), report.end(), '\n'), 600000);
+
+    const QString pdf = dir.filePath(QStringLiteral("lf.pdf"));
+    EXPECT_EQ(batch.WritePdf(pdf, {unticked}, Page, QStringLiteral("Zelmor")), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(test::ReadPdfInfo(pdf).Title, QStringLiteral("Bez notatek"));
 }
 
 } // namespace

@@ -199,5 +199,134 @@ TEST(SaveCap, TheRefusalSaysHowLargeAndHowLargeMayBe)
                              u"1048576 bajtów; skróć dodatkowe informacje"));
 }
 
+// Notes of empty lines, the first holding some letters, whose character
+// (the fresh sheet) saves as exactly `size` bytes.
+AdditionalInfo NotesSavedAs(qint64 size, bool ticked)
+{
+    const qint64 bare = CharacterFile::Write(Sheet(), AdditionalInfo{{}, ticked}).size();
+    // A line adds its CR LF; the count "0" grows to six digits.
+    const qint64 lines = (size - bare - 5) / 2 - 1;
+    const qint64 letters = size - bare - 5 - 2 * lines;
+    AdditionalInfo info{Memo::FromText(std::string(static_cast<size_t>(letters), 'x') +
+                                       std::string(static_cast<size_t>(lines), '\n')),
+                        ticked};
+    EXPECT_EQ(QByteArray::number(lines).size(), 6);
+    EXPECT_EQ(CharacterFile::Write(Sheet(), info).size(), size);
+    return info;
+}
+
+// A file of such a character with LF alone for its line ends, as a text
+// editor may write it: under the cap on disk, whatever its saved form.
+QByteArray WithLfAlone(const AdditionalInfo& info)
+{
+    return CharacterFile::Write(Sheet(), info).replace("\r\n", "\n");
+}
+
+struct KeepCase {
+    const char* name;
+    qint64 savedSize; // the character's file as the program saves it
+    bool ticked;
+};
+
+void PrintTo(const KeepCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepCap : public ::testing::TestWithParam<KeepCase> {};
+
+// Every character the program loads to edit, it can save: a file whose saved
+// form would pass the cap is refused at load with that size, and the
+// character loaded into stays as it was. Loaded to print, nothing is saved,
+// so the same file loads.
+TEST_P(KeepCap, LoadsToEditOnlyWhatSavesAndToPrintAll)
+{
+    const KeepCase& c = GetParam();
+    const AdditionalInfo notes = NotesSavedAs(c.savedSize, c.ticked);
+    const QByteArray bytes = WithLfAlone(notes);
+    ASSERT_LE(bytes.size(), CharacterFile::kMaxFileSize);
+
+    const auto before = Elf();
+    const Loaded edited = ReadInto(bytes, before);
+    if (CharacterFile::FitsTheCap(c.savedSize)) {
+        ASSERT_EQ(edited.failure, std::nullopt);
+        EXPECT_EQ(edited.info, notes);
+        QTemporaryDir dir;
+        EXPECT_EQ(CharacterFile::Save(dir.filePath(QStringLiteral("x.tmr")), edited.sheet, edited.info), std::nullopt);
+    } else {
+        EXPECT_EQ(edited.failure, CharacterFile::TooLargeToKeep(c.savedSize));
+        ExpectSameSheet(edited.sheet, before.first);
+        EXPECT_EQ(edited.info, before.second);
+    }
+
+    auto [sheet, info] = Elf();
+    ASSERT_EQ(CharacterFile::Read(bytes, sheet, info, CharacterFile::Use::Print), std::nullopt);
+    EXPECT_EQ(sheet.Eimie, "Anonim");
+    EXPECT_EQ(info.CDolacz, c.ticked);
+    // The notes only where the report prints them.
+    EXPECT_EQ(info.MInfo, c.ticked ? notes.MInfo : Memo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, KeepCap,
+                         ::testing::Values(KeepCase{"SavedAtTheCap", CharacterFile::kMaxFileSize, true},
+                                           KeepCase{"SavedAByteOver", CharacterFile::kMaxFileSize + 1, true},
+                                           KeepCase{"SavedAByteOverUnticked", CharacterFile::kMaxFileSize + 1, false},
+                                           KeepCase{"SavedAtTheCapUnticked", CharacterFile::kMaxFileSize, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The files that grow the most when saved: LF alone, the markers empty,
+// older layouts, yes/no lines "1". None grows past its bytes, one byte a
+// line and CharacterFile::kMostGrowth, which lets the load skip measuring
+// files well under the cap.
+struct GrowthCase {
+    const char* name;
+    int keep;                                        // lines kept
+    std::vector<std::pair<int, QByteArray>> edits; // line, new text
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedGrowth : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(SavedGrowth, IsBoundedByTheLinesAndTheMostGrowth)
+{
+    FileLines lines = FreshLines();
+    for (const auto& [line, text] : GetParam().edits)
+        LineOf(lines, line) = text;
+    lines.resize(static_cast<size_t>(GetParam().keep));
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + '\n';
+    const Loaded loaded = ReadInto(bytes, Elf());
+    ASSERT_EQ(loaded.failure, std::nullopt);
+    EXPECT_LE(CharacterFile::Write(loaded.sheet, loaded.info).size(),
+              bytes.size() + bytes.count('\n') + CharacterFile::kMostGrowth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedGrowth,
+    ::testing::Values(GrowthCase{"Layout13", 310, {{301, "1"}, {303, "1"}, {304, "1"}}},
+                      GrowthCase{"Layout14EmptyMarkers", 395, {{311, ""}, {312, ""}, {301, "1"}}},
+                      GrowthCase{"Layout14PlusEmptyMarkers", 399, {{311, ""}, {312, ""}, {396, ""}, {399, "1"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeepCap, TheRefusalSaysHowLargeAndHowLargeMayBe)
+{
+    EXPECT_EQ(CharacterFile::TooLargeToKeep(2095000),
+              QStringLiteral(u"Nie wczytano: zapisana przez program, ta postać miałaby plik 2095000 bajtów (z końcami "
+                             u"wierszy CR LF), a program zapisuje i wczytuje pliki postaci do 1048576 bajtów; skróć jej "
+                             u"dodatkowe informacje w edytorze tekstu"));
+}
+
+// A file on disk: the load that refuses it changes neither the file nor the
+// folder.
+TEST(KeepCap, TheRefusedFileStaysAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lf.tmr"));
+    const QByteArray bytes = WithLfAlone(NotesSavedAs(CharacterFile::kMaxFileSize + 1000, false));
+    PutFile(path, bytes);
+    ExpectFailedLoadKeepsTheCharacter(path, CharacterFile::TooLargeToKeep(CharacterFile::kMaxFileSize + 1000));
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lf.tmr")});
+}
+
 } // namespace
 } // namespace zelmor

@@ -221,6 +221,34 @@ TEST_F(FileActions, LoadingANameThatNamesNoFileReportsItAndIsProposedAgain)
     EXPECT_EQ(Proposed[1], dir.filePath(u"brak.tmr"_s));
 }
 
+// A file whose character the program could not save again (notes with LF
+// alone, whose CR LF form passes the cap) is refused at load with its saved
+// size: the sheet, the notes and the file stay as they were.
+TEST_F(FileActions, LoadingACharacterThatCouldNotBeSavedAgainIsRefused)
+{
+    Click("SSila", Direction::Up);
+    const Sheet sheetBefore = w.mainWindow->sheet();
+    const AdditionalInfo infoBefore = w.mainWindow->info();
+    const AdditionalInfo notes{zelmor::Memo::FromText(std::string(600000, '\n')), true};
+    const qint64 saved = CharacterFile::Write(Sheet(), notes).size();
+    const QByteArray bytes = CharacterFile::Write(Sheet(), notes).replace("\r\n", "\n");
+    ASSERT_LE(bytes.size(), CharacterFile::kMaxFileSize);
+    QFile file(dir.filePath(u"lf.tmr"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    Choose = u"lf.tmr"_s;
+    ClickButton("BLoad");
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(Boxes[0].text, CharacterFile::TooLargeToKeep(saved) + u'.');
+    EXPECT_EQ(w.mainWindow->sheet().SSila.Position, sheetBefore.SSila.Position);
+    EXPECT_EQ(Text("TSila"), u"2");
+    EXPECT_EQ(w.mainWindow->info(), infoBefore);
+    EXPECT_EQ(Contents(u"lf.tmr"_s), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"lf.tmr"_s});
+}
+
 TEST_F(FileActions, ReportIsAppendedAndConfirmed)
 {
     Choose = u"raport"_s;

@@ -83,7 +83,7 @@ void MainWindow::EditNotes()
     // The notes stay as typed; the user learns now, not at the next save,
     // that the character no longer fits in a file the program can read.
     const qint64 size = CharacterFile::Write(sheet(), info()).size();
-    if (size > CharacterFile::kMaxFileSize)
+    if (!CharacterFile::FitsTheCap(size))
         ShowBox(QMessageBox::Warning, CharacterFile::NotesTooLong(size), "NotesTooLong");
 }
 

@@ -63,7 +63,7 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      memo_(new QPlainTextEdit(this)), includeInReport_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      memo_(new NotesMemo(this)), includeInReport_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FInfo"));
@@ -104,20 +104,9 @@ NotesDialog::NotesDialog(QWidget* parent)
     connect(fillTimer_, &QTimer::timeout, this, &NotesDialog::FillPart);
 }
 
-// The memo's text as typed: toPlainText() would turn every no-break space
-// into a plain one. Only the block and line separators become line breaks.
-QString NotesDialog::MemoRawText() const
-{
-    QString text = memo_->document()->toRawText();
-    for (QChar& c : text)
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    return text;
-}
-
 AdditionalInfo NotesDialog::Info() const
 {
-    return {MemoLines(pending_ ? *pending_ : MemoRawText()), includeInReport_->isChecked()};
+    return {MemoLines(pending_ ? *pending_ : memo_->Text()), includeInReport_->isChecked()};
 }
 
 bool NotesDialog::Filling() const { return fillTimer_->isActive(); }
@@ -138,7 +127,7 @@ void NotesDialog::StartFill() const
     filledTo_ = PartEnd(*pending_, 0);
     // The memo's undo starts with the notes whole, not with their parts.
     memo_->document()->setUndoRedoEnabled(false);
-    memo_->setPlainText(pending_->first(filledTo_));
+    memo_->SetText(pending_->first(filledTo_));
     if (filledTo_ == pending_->size())
         return Filled();
     memo_->setReadOnly(true);
@@ -150,9 +139,7 @@ void NotesDialog::FillPart() const
 {
     const qsizetype end = PartEnd(*pending_, filledTo_);
     // A cursor of its own: the memo's stays where the user has it.
-    QTextCursor cursor(memo_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(pending_->sliced(filledTo_, end - filledTo_));
+    memo_->AppendText(QStringView(*pending_).sliced(filledTo_, end - filledTo_));
     filledTo_ = end;
     if (filledTo_ == pending_->size())
         Filled();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/additional_info.h"
+#include "ui/notes_dialog/notes_memo.h"
 
 #include <QDialog>
 
@@ -48,7 +49,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString MemoRawText() const;
     // Notes given while the window is hidden reach the memo when it is shown
     // or looked at: laying out a memo of a million lines takes seconds, which
     // a load or an undo should not pay for a window no one has opened. Long
@@ -65,7 +65,7 @@ private:
     mutable std::optional<QString> pending_;
     mutable qsizetype filledTo_ = 0;
 
-    QPlainTextEdit* memo_;
+    NotesMemo* memo_;
     QCheckBox* includeInReport_;
     QPushButton* okButton_;
     QTimer* fillTimer_;
