@@ -71,7 +71,7 @@ namespace {
         for (qsizetype i = 0; i < stream.Count; ++i) {
             const CharacterPdf::Character& character = stream.CharacterAt(i);
             if (character.Error)
-                return character.Error;
+                return OutputResult::Of(character.Error);
             if (character.Sheet) {
                 startPage(CharacterPdf::SheetPage());
                 painter.save();

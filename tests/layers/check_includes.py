@@ -31,7 +31,7 @@ UI_MAY_INCLUDE = {
     "main_window": None,  # anything of the ui
     "": None,  # the files at ui/'s top
 }
-GENERATED = {"version.h"}  # made by the build, beside no layer
+GENERATED = {"version.h"}  # made by the build, beside no layer, as is a source's own .moc
 
 
 def UiFolder(path):
@@ -48,7 +48,7 @@ def Faults(src):
         layer = name.split("/")[0]
         module = name.rsplit(".", 1)[0]
         for included in INCLUDE.findall(file.read_text(encoding="utf-8")):
-            if included in GENERATED:
+            if included in GENERATED or included.endswith(".moc"):
                 continue
             target_layer = included.split("/")[0]
             if target_layer not in LAYERS or not (src / included).is_file():

@@ -57,7 +57,7 @@ protected:
         Find<QLineEdit>("ERasa")->setText({});
         NotesDialog& notes = w.mainWindow->notesDialog();
         notes.SetInfo({MemoLines(u"Pierwsza linia. Druga!\n\tWcięta\n\nKoniec"_s), false});
-        notes.MInfo();
+        notes.memo();
     }
 
     // Every interface with a text in both windows, with its widget's name.

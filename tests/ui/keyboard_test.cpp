@@ -188,10 +188,10 @@ TEST_F(Keyboard, ReturnPressesTheButtonsOfTheSmallWindows)
 {
     MainWindow& m = *w.mainWindow;
     const std::pair<QDialog*, QWidget*> cases[] = {
-        {&m.aboutDialog(), m.aboutDialog().BitBtn1()},
-        {&m.notesDialog(), m.notesDialog().Button1()},
-        {&m.raceDialog(), m.raceDialog().BitBtn1()},
-        {&m.raceDialog(), m.raceDialog().CZezwalaj()},
+        {&m.aboutDialog(), m.aboutDialog().okButton()},
+        {&m.notesDialog(), m.notesDialog().okButton()},
+        {&m.raceDialog(), m.raceDialog().okButton()},
+        {&m.raceDialog(), m.raceDialog().allowAboveFour()},
     };
     for (const auto& [dialog, focus] : cases) {
         dialog->setResult(QDialog::Rejected);
@@ -204,7 +204,7 @@ TEST_F(Keyboard, ReturnPressesTheButtonsOfTheSmallWindows)
         EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << dialog->objectName().toStdString();
     }
-    EXPECT_FALSE(m.raceDialog().CZezwalaj()->isChecked());
+    EXPECT_FALSE(m.raceDialog().allowAboveFour()->isChecked());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support.h"
+#include "program_test.h"
 
 #include "ui/notes_dialog/notes_memo.h"
 
@@ -36,7 +36,7 @@ public:
     {
         finfo.SetInfo({Memo{"przed", kLine, "po"}, false});
         finfo.show();
-        memo = finfo.MInfo();
+        memo = finfo.memo();
     }
 
     // The cursor on a character of a block of the memo.
@@ -77,7 +77,7 @@ TEST(NotesMemo, ALineOfOnePieceStaysOneBlock)
     const Memo lines{std::string(static_cast<size_t>(kPiece), '\t'), std::string(static_cast<size_t>(kPiece) + 1, 'x')};
     finfo.SetInfo({lines, false});
     finfo.show();
-    EXPECT_EQ(finfo.MInfo()->blockCount(), 4); // one, two pieces, the empty one after the last break
+    EXPECT_EQ(finfo.memo()->blockCount(), 4); // one, two pieces, the empty one after the last break
     EXPECT_EQ(finfo.Info().MInfo, lines);
 }
 
@@ -90,7 +90,7 @@ TEST(NotesMemo, ALongLineOfTabsIsShownInPiecesOfAFewTabs)
     finfo.SetInfo({{tabs, "po"}, false});
     finfo.show();
     QStringList blocks;
-    for (QTextBlock block = finfo.MInfo()->document()->firstBlock(); block.isValid(); block = block.next())
+    for (QTextBlock block = finfo.memo()->document()->firstBlock(); block.isValid(); block = block.next())
         blocks.push_back(block.text());
     QStringList pieces;
     for (qsizetype at = 0; at < 3000; at += NotesMemo::kPieceTabs)

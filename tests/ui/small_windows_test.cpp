@@ -168,7 +168,7 @@ TEST_P(MemoTab, LeavesTheMemoAndTypesNoTab)
     finfo.SetInfo(loaded);
     finfo.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&finfo));
-    QPlainTextEdit* memo = finfo.MInfo();
+    QPlainTextEdit* memo = finfo.memo();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(memo)->text(QAccessible::Name), u"Dodatkowe informacje");
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
@@ -489,7 +489,7 @@ TEST(AboutWindow, AFocusedLinkShowsAFrameAroundItsText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }));
     auto* label = about.findChild<LinkLabel*>(u"Label9"_s);
     EXPECT_EQ(label->pos() + QPoint(LinkLabel::kFocusMargin, LinkLabel::kFocusMargin), QPoint(43, 184));
-    about.BitBtn1()->setFocus();
+    about.okButton()->setFocus();
     const QImage plain = label->grab().toImage();
     label->setFocus();
     const QImage framed = label->grab().toImage();

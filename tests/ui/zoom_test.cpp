@@ -284,7 +284,7 @@ TEST_P(FocusAtZoom, TabScrollsTheBoxInWithItsCaption)
         QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
         ASSERT_EQ(QApplication::focusWidget(), Find("TPlywanie")) << from;
         EXPECT_TRUE(seen(Find("TPlywanie")->geometry())) << from;
-        EXPECT_TRUE(seen(Caption("LPlywanie").rect)) << from;
+        EXPECT_TRUE(seen(Caption("LPlywanie").Rect)) << from;
     }
 }
 
