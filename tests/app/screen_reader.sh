@@ -14,32 +14,8 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-if [ -z "${ZELMOR_SESSION_BUS:-}" ]; then
-    needs scripts/install-deps.sh orca Xvfb openbox xdpyinfo xprop xdotool dbus-run-session dbus-send \
-        dbus-update-activation-environment
-    if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-        echo "SKIP: /usr/bin/python3 cannot import pyatspi (python3-pyatspi; scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-    export ZELMOR_SESSION_BUS=1
-    status=0
-    dbus-run-session -- "$0" "$@" || status=$?
-    if [ "$status" -eq 127 ]; then
-        echo "SKIP: dbus-run-session could not start a session bus"
-        exit 77
-    fi
-    exit "$status"
-fi
-
-. "$here/../../scripts/virtual-display.sh" 1024x768
-
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >"$work/a11y-bus.log" 2>&1; then
-    echo "SKIP: the accessibility bus does not start (at-spi2-core):"
-    cat "$work/a11y-bus.log"
-    exit 77
-fi
+at_spi_tools=(orca)
+. "$here/at_spi_session.sh"
 
 # A scratch home: neither Orca nor the program touches the user's settings.
 export HOME="$work/home"
