@@ -1,9 +1,9 @@
 #pragma once
-// Files and faults for the tests of the io library: reading and writing whole
-// files, resource limits and taking rights away.
+// Faults for the tests of the io library, the POSIX way: resource limits and
+// taking rights away.
 
-#include <QByteArray>
-#include <QFile>
+#include "file_bytes.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -16,20 +16,6 @@
 #include <unistd.h>
 
 namespace zelmor::test {
-
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-inline void PutFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Lowers a resource limit of this process for the test's length.
 class Limit {

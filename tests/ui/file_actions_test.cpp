@@ -1,6 +1,6 @@
 #include "program_test.h"
 
-#include "file_faults.h"
+#include "file_bytes.h"
 #include "report_example.h"
 #include "io/character_file.h"
 #include "io/report_file.h"
@@ -41,7 +41,8 @@ protected:
     {
         Answer = [this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() == QMessageBox::Question) {
-                Questions.push_back({box->text(), box->defaultButton()->text(), box->escapeButton()});
+                Questions.push_back({box->text(), box->defaultButton()->text(),
+                                     box->escapeButton() ? box->escapeButton()->text() : QString()});
                 if (!Replace)
                     Choose.clear(); // not replaced, the user gives up
                 return static_cast<int>(Replace ? QMessageBox::Yes : QMessageBox::No);
@@ -76,10 +77,10 @@ protected:
     std::vector<QString> Proposed;
     std::vector<Box> Boxes;
     // The questions before a file is replaced: their text, the default
-    // button's caption and whether Escape means its answer.
+    // button's caption and the caption of the button Escape presses (the
+    // box and its buttons are gone once it is answered).
     struct Question {
-        QString text, defaultButton;
-        QAbstractButton* escape;
+        QString text, defaultButton, escape;
     };
     std::vector<Question> Questions;
     bool Replace = true; // the answer to them
@@ -163,8 +164,7 @@ TEST_F(FileActions, SavingOverAnotherCharacterAsksFirst)
     ASSERT_EQ(Questions.size(), 1u);
     EXPECT_EQ(Questions[0].text, u"Plik „Anonim-Elf.tmr” już istnieje.\nCzy zastąpić go nowym?");
     EXPECT_EQ(Questions[0].defaultButton, u"Nie zastępuj");
-    ASSERT_NE(Questions[0].escape, nullptr);
-    EXPECT_EQ(Questions[0].escape->text(), u"Nie zastępuj");
+    EXPECT_EQ(Questions[0].escape, u"Nie zastępuj");
     EXPECT_EQ(Contents(u"Anonim-Elf.tmr"_s), other);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Anonim-Elf.tmr"_s});
 
@@ -196,12 +196,16 @@ TEST_F(FileActions, PrintDialogOffersNoFile)
 {
     QPrintDialog& dialog = w.mainWindow->printDialog();
     EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+#ifndef Q_OS_WIN
+    // Windows shows its own dialog, which the option keeps from printing to
+    // a file; Qt's own lists the file among the printers.
     dialog.show();
     const auto* printers = dialog.findChild<QComboBox*>(u"printers"_s);
     ASSERT_NE(printers, nullptr);
     for (int i = 0; i < printers->count(); ++i)
         EXPECT_NE(printers->itemText(i), QPrintDialog::tr("Print to File (PDF)"));
     dialog.hide();
+#endif
     EXPECT_TRUE(dialog.printer()->outputFileName().isEmpty());
 }
 
