@@ -4,7 +4,6 @@
 #include "ui/common/look.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -73,8 +72,6 @@ NotesDialog::NotesDialog(QWidget* parent)
 
     memo_->setObjectName(QStringLiteral("MInfo"));
     memo_->setAccessibleName(QStringLiteral("Dodatkowe informacje"));
-    // Tab leaves the memo as it leaves a one-line box (eventFilter).
-    memo_->installEventFilter(this);
     // The sheet's font has every character the memo can hold: other fonts
     // add none, and asking them costs, for a character no font has, a look
     // into every installed font, a million times on a line of form feeds.
@@ -159,21 +156,6 @@ void NotesDialog::Filled() const
     memo_->document()->setUndoRedoEnabled(true);
     memo_->setReadOnly(false);
     memo_->viewport()->setCursor(Qt::IBeamCursor);
-}
-
-bool NotesDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    // Tab and Shift+Tab, with Ctrl too, move the focus on: no key puts a tab
-    // into the notes, though notes loaded with tabs keep them.
-    if (watched == memo_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
-            focusNextPrevChild(!back);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void NotesDialog::showEvent(QShowEvent* event)

@@ -45,7 +45,6 @@ public:
     QPushButton* okButton() const { return okButton_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

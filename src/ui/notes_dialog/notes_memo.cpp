@@ -154,6 +154,14 @@ QString NotesMemo::Text() const { return Joined(0, document()->characterCount() 
 
 void NotesMemo::keyPressEvent(QKeyEvent* event)
 {
+    // Tab and Shift+Tab, with Ctrl too, move the focus on, as from a one-line
+    // box: no key puts a tab into the notes, though notes loaded with tabs
+    // keep them. (QPlainTextEdit's own focusNextPrevChild refuses while it
+    // is editable.)
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        return event->accept();
+    }
     QTextCursor cursor = textCursor();
     if (!isReadOnly() && !cursor.hasSelection()) {
         if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier) && cursor.atBlockStart() &&
