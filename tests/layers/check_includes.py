@@ -2,7 +2,7 @@
 """Holds the include lines of src/ to the layers.
 
 An include names its layer ("model/sheet.h"), and none runs up: the model
-includes only the model; io the model and io; the ui io and the model; the
+includes only the model; the core the model and the core; io those and io; the ui io and the model; the
 app all of them. Inside the ui, ui/common stands on io alone, the sheet
 control (ui/sheet) on ui/common, and each small window's folder on
 ui/common; the window shell (ui/main_window) and the files at ui/'s top
@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
-LAYERS = ("model", "io", "ui", "app")
+LAYERS = ("model", "core", "io", "ui", "app")
 # Inside the ui: what each folder may include besides its own folder. A
 # folder not named here (the small windows) may include ui/common.
 UI_MAY_INCLUDE = {
@@ -119,6 +119,7 @@ def WayRound(group, edges):
 # A tree with one fault of each kind, and what the check says of it.
 SELF_TEST_TREE = {
     "model/rules.h": '#include "io/file.h"\n',
+    "core/codec.h": '#include "io/file.h"\n',
     "io/file.h": "",
     "ui/common/box.cpp": '#include "ui/main_window/window.h"\n#include "ui/program_icon.h"\n',
     "ui/program_icon.h": "",
@@ -130,6 +131,7 @@ SELF_TEST_TREE = {
     "app/start.h": '#include "ui/main_window/window.h"\n',
 }
 SELF_TEST_FAULTS = [
+    'core/codec.h: #include "io/file.h" runs up from core/ to io/',
     'model/rules.h: #include "io/file.h" runs up from model/ to io/',
     'ui/common/box.cpp: #include "ui/main_window/window.h": ui/common/ may not include ui/main_window/',
     'ui/common/box.cpp: #include "ui/program_icon.h": ui/common/ may not include the top of ui/',
