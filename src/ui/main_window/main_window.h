@@ -58,7 +58,7 @@ public:
     // Tests answer the dialogs here instead of a user.
     std::function<int(QDialog&)> Exec;
 
-    // The buttons' actions (actions.cpp).
+    // The buttons' actions (main_window_actions.cpp).
     void ShowAbout();
     void EditNotes();
     void ResetRace();
