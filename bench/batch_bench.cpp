@@ -10,7 +10,6 @@
 #include "played.h"
 #include "program_run.h"
 #include "ratio_reporter.h"
-
 #include "io/character_file.h"
 #include "io/report.h"
 

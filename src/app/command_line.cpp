@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
-#include "io/platform_file.h"
 #include "version.h"
+#include "io/platform_file.h"
 #include "model/zoom_steps.h"
 
 #include <QCommandLineParser>

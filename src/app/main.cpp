@@ -2,9 +2,9 @@
 #include "app/command_line.h"
 #include "app/console.h"
 #include "app/desktop.h"
-#include "ui/sheet/sheet_page.h"
-#include "io/platform_file.h"
 #include "app/start.h"
+#include "io/platform_file.h"
+#include "ui/sheet/sheet_page.h"
 
 #include <QApplication>
 

@@ -3,7 +3,6 @@
 // table, no name twice, each with its role; the spinners as spin boxes whose
 // value, set through the interface, steps the sheet as a click on the arrows.
 #include "program_test.h"
-
 #include "checks/sheet_difference.h"
 
 #include <QAccessible>

@@ -1,6 +1,5 @@
-#include "program_test.h"
-
 #include "file_bytes.h"
+#include "program_test.h"
 #include "report_example.h"
 #include "io/character_file.h"
 #include "io/report_file.h"

@@ -1,14 +1,13 @@
 // The PDF glyph button: the worked character's sheet and report as a PDF,
 // written without any printer (the test machines have none).
+#include "file_faults.h"
+#include "pdf_tools.h"
 #include "program_test.h"
-
+#include "report_example.h"
 #include "io/character_file.h"
 #include "io/character_pdf.h"
-#include "file_faults.h"
-#include "ui/sheet/sheet_layout.h"
-#include "pdf_tools.h"
 #include "io/report.h"
-#include "report_example.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "ui/sheet/updown.h"
+
 #include "ui/sheet/value_box.h"
 
 #include <QImage>

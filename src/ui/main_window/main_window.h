@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/character_editor.h"
-#include "ui/main_window/file_dialogs.h"
 #include "model/sheet.h"
+#include "ui/main_window/file_dialogs.h"
 
 #include <QMessageBox>
 #include <QPrinter>
