@@ -88,12 +88,12 @@ protected:
     void Press(const char* spinner, Direction direction) const
     {
         UpDown* updown = Find<UpDown>(spinner);
-        QTest::mousePress(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
+        QTest::mousePress(updown, Qt::LeftButton, {}, updown->ArrowRect(direction).center());
     }
     void Release(const char* spinner, Direction direction) const
     {
         UpDown* updown = Find<UpDown>(spinner);
-        QTest::mouseRelease(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
+        QTest::mouseRelease(updown, Qt::LeftButton, {}, updown->ArrowRect(direction).center());
     }
 
     void ClickButton(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }

@@ -200,8 +200,8 @@ void ClickIn(MainWindow& window, const char* spinner, Direction direction, int t
     auto* arrows = window.findChild<UpDown*>(QString::fromLatin1(spinner));
     ASSERT_NE(arrows, nullptr) << spinner;
     for (int i = 0; i < times; ++i) {
-        QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->arrowRect(direction).center());
-        QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->arrowRect(direction).center());
+        QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->ArrowRect(direction).center());
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->ArrowRect(direction).center());
     }
 }
 
