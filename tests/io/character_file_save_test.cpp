@@ -1,6 +1,7 @@
 // Saving a character file: the file written whole, and every fault of the
 // file system or the size cap leaving the old file whole.
 #include "character_file_lines.h"
+#include "file_faults.h"
 
 #include <QFile>
 #include <QFileInfo>
