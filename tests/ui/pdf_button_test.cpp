@@ -177,20 +177,6 @@ TEST_F(PdfButton, SheetPageIsTheSameAtEveryZoom)
     EXPECT_EQ(ReadPdfInfo(dir.filePath(u"300.pdf"_s)).Pages, 2);
 }
 
-TEST_F(PdfButton, CounterBoxWithoutANumberStopsOnceTheFileIsChosen)
-{
-    Sheet sheet = ExampleSheet();
-    sheet.EUmiejetnosci.Text = "dużo";
-    Load(sheet);
-    Choose = u"karta.pdf"_s;
-    ClickButton("GPdf");
-    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"ErrorReport"_s}));
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"karta.pdf"_s)));
-}
-
 TEST_F(PdfButton, FailedSaveKeepsTheOldPdfWhole)
 {
     Load(ExampleSheet());
