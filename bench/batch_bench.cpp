@@ -10,7 +10,6 @@
 #include "played.h"
 #include "program_run.h"
 #include "ratio_reporter.h"
-
 #include "io/character_file.h"
 #include "io/report.h"
 
@@ -60,7 +59,7 @@ double Seconds(clockid_t clock)
 }
 
 // One run of zelmor --raport over the files, its output thrown away.
-zelmor::bench::ProgramRun RunRaport(const std::vector<std::string>& files)
+zelmor::bench::ProgramRun RunReports(const std::vector<std::string>& files)
 {
     std::vector<std::string> arguments{"--raport"};
     arguments.insert(arguments.end(), files.begin(), files.end());
@@ -73,8 +72,8 @@ void BM_RaportProgram(benchmark::State& state)
     const std::vector<std::string> one{files.front()};
     double whole = 0, start = 0, wall = 0;
     for (auto _ : state) {
-        const zelmor::bench::ProgramRun all = RunRaport(files);
-        const zelmor::bench::ProgramRun single = RunRaport(one);
+        const zelmor::bench::ProgramRun all = RunReports(files);
+        const zelmor::bench::ProgramRun single = RunReports(one);
         if (!all.ok || !single.ok) {
             state.SkipWithError("the program failed");
             break;
@@ -124,6 +123,6 @@ BENCHMARK(BM_LoadAndReportInProcess)->UseManualTime()->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     Files();
-    RunRaport(Files()); // a warm disk and page cache for both
+    RunReports(Files()); // a warm disk and page cache for both
     return zelmor::bench::RunWithRatios(argc, argv, {{"BM_RaportProgram", "BM_LoadAndReportInProcess", 1.5}});
 }

@@ -6,7 +6,6 @@
 // a folder of the current directory, on the disk the program would use.
 #include "played.h"
 #include "ratio_reporter.h"
-
 #include "io/character_file.h"
 
 #include <QString>

@@ -3,7 +3,6 @@
 #include "heap.h"
 #include "played.h"
 #include "ratio_reporter.h"
-
 #include "model/character_editor.h"
 #include "model/history.h"
 #include "model/race.h"

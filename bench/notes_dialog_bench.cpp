@@ -20,7 +20,6 @@
 #include "played.h"
 #include "ratio_reporter.h"
 #include "worst_files.h"
-
 #include "io/character_file.h"
 #include "ui/notes_dialog/notes_dialog.h"
 

@@ -3,10 +3,9 @@
 // sheet page costs, in time and in bytes.
 #include "played.h"
 #include "ratio_reporter.h"
-
 #include "io/character_pdf.h"
-#include "ui/sheet/sheet_page.h"
 #include "io/report.h"
+#include "ui/sheet/sheet_page.h"
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 // plain string appends.
 #include "played.h"
 #include "ratio_reporter.h"
-
 #include "io/report.h"
 
 #include <string>

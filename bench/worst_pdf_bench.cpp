@@ -15,7 +15,6 @@
 #include "program_run.h"
 #include "ratio_reporter.h"
 #include "worst_files.h"
-
 #include "io/character_file.h"
 
 #include <QByteArray>

@@ -6,7 +6,6 @@
 // same one of the reader's error texts and leave the sheet and the notes
 // exactly as they were.
 #include "fuzz_checks.h"
-
 #include "io/character_file.h"
 #include "io/report_file.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "checks/sheet_difference.h"
 #include "model/additional_info.h"
 #include "model/sheet.h"
-#include "checks/sheet_difference.h"
 
 #include <QString>
 

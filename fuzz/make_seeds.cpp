@@ -3,7 +3,6 @@
 // damaged variants of it. Run once by hand when the file changes:
 //   build-fuzz/fuzz/fuzz_make_seeds fuzz/corpus
 #include "played.h"
-
 #include "io/character_file.h"
 #include "model/race.h"
 

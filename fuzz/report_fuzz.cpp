@@ -3,7 +3,6 @@
 // opening rule to the closing one, with the notes right before the footnotes
 // while CDolacz asks for them.
 #include "fuzz_checks.h"
-
 #include "io/character_file.h"
 #include "io/report.h"
 

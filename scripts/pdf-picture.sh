@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/karta-postaci.png, the README's picture of a character's PDF:
-# the program writes the PDF of a played character from the command line
-# (no display needed) and pdftoppm draws its first page, the sheet, at
-# 60 dots an inch.
+# Makes docs/karta-postaci.png, the picture of a character's PDF in
+# docs/command-line.md: the program writes the PDF of a played character
+# from the command line (no display needed) and pdftoppm draws its first
+# page, the sheet, at 60 dots an inch.
 # Usage: scripts/pdf-picture.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -4,14 +4,14 @@
 // the time from its start to the paint it reports, and its peak memory.
 #include "ratio_reporter.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <ctime>
-#include <string>
 
 extern char** environ;
 

@@ -2,7 +2,6 @@
 // its name, the main window maximised, the other windows and the icons made
 // after its first paint), ended at the main window's first paint.
 #include "first_paint.h"
-
 #include "ui/common/look.h"
 #include "ui/program_windows.h"
 

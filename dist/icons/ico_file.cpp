@@ -42,8 +42,8 @@ QByteArray IcoFile(const QList<IcoImage>& images)
     for (const IcoImage& image : images) {
         out.append(Side(image.Size.width()));
         out.append(Side(image.Size.height()));
-        out.append('\0'); // no palette
-        out.append('\0'); // reserved
+        out.append('\0');  // no palette
+        out.append('\0');  // reserved
         Append16(out, 1);  // colour planes
         Append16(out, 32); // bits per pixel: the PNGs are RGBA
         Append32(out, static_cast<quint32>(image.Png.size()));

@@ -83,7 +83,8 @@ int main(int argc, char* argv[])
         return 1;
     for (const int side : zelmor::kIconSizes) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(side);
-        if (!out.mkpath(folder) || !Drawn(side).save(out.filePath(folder + u'/' + name + QStringLiteral(".png")), "PNG"))
+        if (!out.mkpath(folder) ||
+            !Drawn(side).save(out.filePath(folder + u'/' + name + QStringLiteral(".png")), "PNG"))
             return 1;
     }
     return WriteIco(out.filePath(QStringLiteral("zelmor.ico"))) ? 0 : 1;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/additional_info.h"
 #include "io/character_pdf.h"
 #include "io/report.h"
+#include "model/additional_info.h"
 #include "model/sheet.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
-#include "io/platform_file.h"
 #include "version.h"
+#include "io/platform_file.h"
 #include "model/zoom_steps.h"
 
 #include <QCommandLineParser>
@@ -16,7 +16,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-enum class Option { Help, Version, Raport, Pdf, Skala };
+enum class Option { Help, Version, Report, Pdf, Zoom };
 
 // "100, 125, ... 300": the zoom steps as the help and the errors list them.
 QString ZoomStepsText()
@@ -52,7 +52,7 @@ const std::vector<OptionRow>& Options()
     static const std::vector<OptionRow> rows = {
         {Option::Help, {u"h"_s, u"help"_s}, {}, u"Pokazuje tę pomoc i kończy."_s},
         {Option::Version, {u"v"_s, u"version"_s}, {}, u"Pokazuje wersję programu i kończy."_s},
-        {Option::Raport,
+        {Option::Report,
          {u"raport"_s},
          {},
          u"Wypisuje raport każdego PLIKU na standardowe wyjście (UTF-8), bez okna."_s},
@@ -60,7 +60,7 @@ const std::vector<OptionRow>& Options()
          {u"pdf"_s},
          u"WYJSCIE.pdf"_s,
          u"Zapisuje kartę i raport każdego PLIKU w jednym pliku PDF, bez okna."_s},
-        {Option::Skala,
+        {Option::Zoom,
          {u"skala"_s},
          u"PROCENT"_s,
          u"Otwiera kartę postaci w tym powiększeniu: "_s + ZoomStepsText() + u" (%)."_s},
@@ -168,17 +168,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             return {Mode::Help, {}, HelpText()};
         case Option::Version:
             return {Mode::Version, {}, u"Zelmor "_s + QLatin1StringView(kVersion) + u'\n'};
-        case Option::Raport:
+        case Option::Report:
         case Option::Pdf:
             if (batch)
                 return Failed(u"Opcji --raport i --pdf nie można podać razem."_s);
             // Only one of several outputs would be written.
             if (parser.values(parsed).size() > 1)
                 return Failed(u"Opcję --pdf można podać tylko raz."_s);
-            batch = option == Option::Raport ? Mode::Raport : Mode::Pdf;
+            batch = option == Option::Report ? Mode::Report : Mode::Pdf;
             output = parser.value(parsed);
             break;
-        case Option::Skala: {
+        case Option::Zoom: {
             const std::optional<int> step = ZoomOf(parser.value(parsed));
             if (!step)
                 return Failed(u"Nieprawidłowa skala „%1”: podaj jedną z wartości %2."_s.arg(

@@ -13,7 +13,7 @@ enum class Mode {
     Help,    // Message is the help text, for standard output
     Version, // Message is the version line, for standard output
     Error,   // Message says what is wrong, for standard error
-    Raport,  // the report of each of Files on standard output
+    Report,  // the report of each of Files on standard output (--raport)
     Pdf,     // one PDF at Output with the sheet and report of each of Files
 };
 
@@ -21,7 +21,7 @@ struct CommandLine {
     zelmor::Mode Mode = zelmor::Mode::Window;
     QString File;           // Window: the character file to open at start, or empty
     QString Message;        // Help, Version, Error
-    QStringList Files = {}; // Raport, Pdf: the character files, in order
+    QStringList Files = {}; // Report, Pdf: the character files, in order
     QString Output = {};    // Pdf: the PDF to write
     int Zoom = 100;         // Window: the sheet's zoom at start, a zoom step in percent
 };

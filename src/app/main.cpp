@@ -2,9 +2,9 @@
 #include "app/command_line.h"
 #include "app/console.h"
 #include "app/desktop.h"
-#include "ui/sheet/sheet_page.h"
-#include "io/platform_file.h"
 #include "app/start.h"
+#include "io/platform_file.h"
+#include "ui/sheet/sheet_page.h"
 
 #include <QApplication>
 
@@ -58,7 +58,7 @@ void KeepQtQuiet()
 }
 
 // The reports need no more than Qt's core.
-int RunRaport(QtArguments& qt, const QStringList& files)
+int RunReports(QtArguments& qt, const QStringList& files)
 {
     KeepQtQuiet();
     QCoreApplication app(qt.count, qt.program);
@@ -96,8 +96,8 @@ int main(int argc, char* argv[])
     switch (line.Mode) {
     case zelmor::Mode::Window:
         return RunWindow(qt, line);
-    case zelmor::Mode::Raport:
-        return RunRaport(qt, line.Files);
+    case zelmor::Mode::Report:
+        return RunReports(qt, line.Files);
     case zelmor::Mode::Pdf:
         return RunPdf(qt, line.Output, line.Files);
     case zelmor::Mode::Help:

@@ -3,8 +3,8 @@
 #include "io/atomic_write.h"
 #include "io/cp1250.h"
 #include "io/file_names.h"
-#include "model/integer_text.h"
 #include "io/platform_file.h"
+#include "model/integer_text.h"
 #include "model/skills.h"
 
 #include <array>

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <windows.h>
-
 #include <shellapi.h>
 
 namespace zelmor::platform {

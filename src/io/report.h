@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/additional_info.h"
 #include "io/errors.h"
+#include "model/additional_info.h"
 #include "model/sheet.h"
 #include "model/skills.h"
 

@@ -2,7 +2,6 @@
 // its texts. The skills among them come from the skill catalogue, which is
 // written in the sheet's members, so the tables live apart from the rules.
 #include "model/sheet.h"
-
 #include "model/skills.h"
 
 #include <algorithm>

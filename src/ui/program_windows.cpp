@@ -1,7 +1,7 @@
 #include "ui/program_windows.h"
 
-#include "ui/sheet/sheet_view.h"
 #include "ui/program_icon.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "io/character_file.h"
 #include "file_faults.h"
 #include "report_example.h"
+#include "io/character_file.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 #include "app/batch.h"
 
 #include "batch_files.h"
-#include "io/character_file.h"
 #include "pdf_tools.h"
 #include "report_example.h"
+#include "io/character_file.h"
 
 #include <QDir>
 #include <QFile>

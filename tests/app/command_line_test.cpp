@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+
 #include "version.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST_P(BatchCommandLineTest, DecidesModeFilesAndOutput)
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BatchCommandLineTest,
     ::testing::Values(
-        BatchCase{"Raport", {u"--raport"_s, u"a.tmr"_s, u"b.tmr"_s}, Mode::Raport, {u"a.tmr"_s, u"b.tmr"_s}, {}, {}},
-        BatchCase{"RaportAfterFiles", {u"a.tmr"_s, u"--raport"_s}, Mode::Raport, {u"a.tmr"_s}, {}, {}},
+        BatchCase{"Raport", {u"--raport"_s, u"a.tmr"_s, u"b.tmr"_s}, Mode::Report, {u"a.tmr"_s, u"b.tmr"_s}, {}, {}},
+        BatchCase{"RaportAfterFiles", {u"a.tmr"_s, u"--raport"_s}, Mode::Report, {u"a.tmr"_s}, {}, {}},
         BatchCase{"Pdf",
                   {u"--pdf"_s, u"karty.pdf"_s, u"a.tmr"_s, u"b.tmr"_s},
                   Mode::Pdf,

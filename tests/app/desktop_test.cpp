@@ -1,6 +1,7 @@
 #include "app/desktop.h"
-#include "ui/sheet/value_box.h"
+
 #include "ui/program_windows.h"
+#include "ui/sheet/value_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

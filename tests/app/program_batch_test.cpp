@@ -1,10 +1,10 @@
 // The program itself on the command line, started with no display at all:
 // two characters and a damaged file, through --raport and --pdf.
 #include "batch_files.h"
-#include "io/character_file.h"
 #include "pdf_tools.h"
-#include "io/report.h"
 #include "report_example.h"
+#include "io/character_file.h"
+#include "io/report.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
-#include "io/character_file.h"
-#include "ui/sheet/sheet_view.h"
-#include "ui/program_icon.h"
 #include "app/start.h"
+
+#include "io/character_file.h"
+#include "ui/program_icon.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #pragma once
 // What the character file's tests share: the file as lines, the fresh file,
 // the file's order of the numbered spinners and slot names, two characters
-// to save and load, and a scratch folder.
-#include "io/character_file.h"
-
-#include "file_faults.h"
+// to save and load, and a scratch folder. Portable: the tests that take
+// rights, limits and devices away include file_faults.h themselves.
+#include "file_bytes.h"
 #include "qt_printers.h"
-#include "model/race.h"
 #include "checks/sheet_difference.h"
+#include "io/character_file.h"
+#include "model/race.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 // folders, devices, pipes, huge files, no rights, no descriptors; each fails
 // at once with its text and leaves the character as it was.
 #include "character_file_lines.h"
+#include "file_faults.h"
 
 #include <QFile>
 #include <QFileInfo>

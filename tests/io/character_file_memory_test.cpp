@@ -1,9 +1,8 @@
 // The reader's memory stays in proportion to the file, whatever count the
 // file gives for its memo. This test binary records the largest block asked
 // of operator new.
-#include "io/character_file.h"
-
 #include "qt_printers.h"
+#include "io/character_file.h"
 
 #include <gtest/gtest.h>
 

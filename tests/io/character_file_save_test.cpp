@@ -1,6 +1,7 @@
 // Saving a character file: the file written whole, and every fault of the
 // file system or the size cap leaving the old file whole.
 #include "character_file_lines.h"
+#include "file_faults.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -207,9 +208,9 @@ AdditionalInfo NotesSavedAs(qint64 size, bool ticked)
     // A line adds its CR LF; the count "0" grows to six digits.
     const qint64 lines = (size - bare - 5) / 2 - 1;
     const qint64 letters = size - bare - 5 - 2 * lines;
-    AdditionalInfo info{Memo::FromText(std::string(static_cast<size_t>(letters), 'x') +
-                                       std::string(static_cast<size_t>(lines), '\n')),
-                        ticked};
+    AdditionalInfo info{
+        Memo::FromText(std::string(static_cast<size_t>(letters), 'x') + std::string(static_cast<size_t>(lines), '\n')),
+        ticked};
     EXPECT_EQ(QByteArray::number(lines).size(), 6);
     EXPECT_EQ(CharacterFile::Write(Sheet(), info).size(), size);
     return info;
@@ -217,10 +218,7 @@ AdditionalInfo NotesSavedAs(qint64 size, bool ticked)
 
 // A file of such a character with LF alone for its line ends, as a text
 // editor may write it: under the cap on disk, whatever its saved form.
-QByteArray WithLfAlone(const AdditionalInfo& info)
-{
-    return CharacterFile::Write(Sheet(), info).replace("\r\n", "\n");
-}
+QByteArray WithLfAlone(const AdditionalInfo& info) { return CharacterFile::Write(Sheet(), info).replace("\r\n", "\n"); }
 
 struct KeepCase {
     const char* name;
@@ -277,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Notes, KeepCap,
 // files well under the cap.
 struct GrowthCase {
     const char* name;
-    int keep;                                        // lines kept
+    int keep;                                      // lines kept
     std::vector<std::pair<int, QByteArray>> edits; // line, new text
 };
 
@@ -310,9 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeepCap, TheRefusalSaysHowLargeAndHowLargeMayBe)
 {
     EXPECT_EQ(CharacterFile::TooLargeToKeep(2095000),
-              QStringLiteral(u"Nie wczytano: zapisana przez program, ta postać miałaby plik 2095000 bajtów (z końcami "
-                             u"wierszy CR LF), a program zapisuje i wczytuje pliki postaci do 1048576 bajtów; skróć jej "
-                             u"dodatkowe informacje w edytorze tekstu"));
+              QStringLiteral(
+                  u"Nie wczytano: zapisana przez program, ta postać miałaby plik 2095000 bajtów (z końcami "
+                  u"wierszy CR LF), a program zapisuje i wczytuje pliki postaci do 1048576 bajtów; skróć jej "
+                  u"dodatkowe informacje w edytorze tekstu"));
 }
 
 // A file on disk: the load that refuses it changes neither the file nor the

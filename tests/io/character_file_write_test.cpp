@@ -11,11 +11,6 @@
 #include <functional>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace zelmor {
 namespace {
 

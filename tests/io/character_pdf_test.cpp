@@ -4,11 +4,9 @@
 #include "output_results.h"
 #include "pdf_tools.h"
 #include "qt_printers.h"
-#include "io/report.h"
 #include "report_example.h"
+#include "io/report.h"
 #include "io/report_print.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -19,6 +17,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 namespace zelmor {
 namespace {

@@ -3,23 +3,23 @@
 // device or a pipe, or another user's file: the link stays, the file it names
 // gets the data; a device or a pipe is never replaced; a replaced file keeps
 // its owner and mode. And a PDF stopped part way leaves the old one whole.
-#include "io/atomic_write.h"
-#include "io/character_file.h"
-#include "io/character_pdf.h"
-#include "io/cp1250.h"
 #include "file_faults.h"
 #include "output_results.h"
 #include "pdf_tools.h"
 #include "report_example.h"
+#include "io/atomic_write.h"
+#include "io/character_file.h"
+#include "io/character_pdf.h"
+#include "io/cp1250.h"
 #include "io/report_file.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>

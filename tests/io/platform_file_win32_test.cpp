@@ -1,8 +1,8 @@
 #include "io/platform_file.h"
 
+#include "qt_printers.h"
 #include "io/atomic_write.h"
 #include "io/errors.h"
-#include "qt_printers.h"
 
 #include <QDir>
 #include <QFile>

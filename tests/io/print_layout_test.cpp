@@ -2,9 +2,9 @@
 
 #include "io/report_print.h"
 
-#include <gtest/gtest.h>
-
 #include <QFont>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "io/report_file.h"
 
-#include "io/cp1250.h"
 #include "file_faults.h"
 #include "output_results.h"
 #include "report_example.h"
-
-#include <gtest/gtest.h>
+#include "io/cp1250.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>

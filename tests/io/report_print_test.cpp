@@ -3,13 +3,13 @@
 #include "output_results.h"
 #include "report_example.h"
 
-#include <gtest/gtest.h>
-
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 

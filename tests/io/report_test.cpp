@@ -2,11 +2,11 @@
 
 #include "report_example.h"
 
-#include <gtest/gtest.h>
-
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "model/character_editor.h"
+
 #include "checks/sheet_difference.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "model/history.h"
+
 #include "checks/sheet_difference.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "model/sheet.h"
+
 #include "checks/sheet_difference.h"
 #include "model/skills.h"
 

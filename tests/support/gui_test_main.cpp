@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 // Fonts and printing need a GUI application; the offscreen platform runs
 // without a display unless the caller picked another one.

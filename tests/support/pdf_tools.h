@@ -4,8 +4,8 @@
 // would see it: its metadata, its page sizes and the text on each page.
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>

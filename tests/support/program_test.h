@@ -1,14 +1,13 @@
 #pragma once
 
+#include "qt_printers.h"
+#include "ui/about_dialog/about_dialog.h"
+#include "ui/notes_dialog/notes_dialog.h"
+#include "ui/program_windows.h"
+#include "ui/race_dialog/race_dialog.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/sheet/updown.h"
 #include "ui/sheet/value_box.h"
-#include "ui/about_dialog/about_dialog.h"
-#include "ui/notes_dialog/notes_dialog.h"
-#include "ui/race_dialog/race_dialog.h"
-#include "ui/program_windows.h"
-
-#include "qt_printers.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -89,12 +88,12 @@ protected:
     void Press(const char* spinner, Direction direction) const
     {
         UpDown* updown = Find<UpDown>(spinner);
-        QTest::mousePress(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
+        QTest::mousePress(updown, Qt::LeftButton, {}, updown->ArrowRect(direction).center());
     }
     void Release(const char* spinner, Direction direction) const
     {
         UpDown* updown = Find<UpDown>(spinner);
-        QTest::mouseRelease(updown, Qt::LeftButton, {}, updown->arrowRect(direction).center());
+        QTest::mouseRelease(updown, Qt::LeftButton, {}, updown->ArrowRect(direction).center());
     }
 
     void ClickButton(const char* name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "model/additional_info.h"
-#include "io/report.h"
-#include "model/sheet.h"
-
 #include "qt_printers.h"
+#include "io/report.h"
+#include "model/additional_info.h"
+#include "model/sheet.h"
 
 #include <gtest/gtest.h>
 

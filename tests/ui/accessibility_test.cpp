@@ -3,7 +3,6 @@
 // table, no name twice, each with its role; the spinners as spin boxes whose
 // value, set through the interface, steps the sheet as a click on the arrows.
 #include "program_test.h"
-
 #include "checks/sheet_difference.h"
 
 #include <QAccessible>
@@ -201,8 +200,8 @@ void ClickIn(MainWindow& window, const char* spinner, Direction direction, int t
     auto* arrows = window.findChild<UpDown*>(QString::fromLatin1(spinner));
     ASSERT_NE(arrows, nullptr) << spinner;
     for (int i = 0; i < times; ++i) {
-        QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->arrowRect(direction).center());
-        QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->arrowRect(direction).center());
+        QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->ArrowRect(direction).center());
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->ArrowRect(direction).center());
     }
 }
 

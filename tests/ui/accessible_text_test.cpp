@@ -5,7 +5,6 @@
 // text; an offset outside the text is refused. A query that never returns
 // hangs this test, as it hung the program.
 #include "program_test.h"
-
 #include "ui/main_window/main_window.h"
 
 #include <QAccessible>

@@ -1,6 +1,5 @@
-#include "program_test.h"
-
 #include "file_bytes.h"
+#include "program_test.h"
 #include "report_example.h"
 #include "io/character_file.h"
 #include "io/report_file.h"
@@ -53,6 +52,8 @@ protected:
                     Choose.clear(); // told of the missing folder, the user gives up
                 return static_cast<int>(QMessageBox::Ok);
             }
+            if (qobject_cast<QPrintDialog*>(&dialog))
+                return static_cast<int>(Print ? QDialog::Accepted : QDialog::Rejected);
             auto* files = qobject_cast<QFileDialog*>(&dialog);
             if (!files || Choose.isEmpty())
                 return static_cast<int>(QDialog::Rejected);
@@ -84,6 +85,7 @@ protected:
     };
     std::vector<Question> Questions;
     bool Replace = true; // the answer to them
+    bool Print = false;  // the print dialog's answer: print, or cancel
 };
 
 struct DialogCase {
@@ -272,10 +274,26 @@ TEST_F(FileActions, ReportIsAppendedAndConfirmed)
     EXPECT_EQ(Boxes.size(), 2u);
 }
 
-// The report is built once its file is chosen, as for every output: a
-// counter box that holds no integer is reported then, and nothing is written.
-TEST_F(FileActions, CounterBoxWithoutANumberStopsTheReportOnceTheFileIsChosen)
+// The three outputs of the report, each with the dialog that asks where the
+// report goes and the name typed into it (none for the printer).
+struct OutputCase {
+    const char* button;
+    const char16_t* dialog;
+    const char16_t* file;
+};
+
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.button; }
+
+class ReportOutput : public FileActions, public ::testing::WithParamInterface<OutputCase> {};
+
+// Each output builds the report once it knows where the report goes: a
+// counter box that holds no whole number is reported then, and nothing is
+// written or printed.
+TEST_P(ReportOutput, CounterBoxWithoutANumberStopsItOnceTheTargetIsChosen)
 {
+    const OutputCase& c = GetParam();
+    if (!c.file && QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "no default printer: printing stops before its dialog (PrintingNeedsADefaultPrinter)";
     Sheet sheet = ExampleSheet();
     sheet.EUmiejetnosci.Text = "dużo";
     PutFile(dir.filePath(u"postac.tmr"_s), CharacterFile::Write(sheet, ExampleInfo()));
@@ -283,14 +301,21 @@ TEST_F(FileActions, CounterBoxWithoutANumberStopsTheReportOnceTheFileIsChosen)
     ClickButton("BLoad");
     ASSERT_TRUE(Boxes.empty());
     Shown.clear();
-    Choose = u"raport.txt"_s;
-    ClickButton("Gzapisz");
-    EXPECT_EQ(Shown, (std::vector<QString>{u"DZapisz"_s, u"ErrorReport"_s}));
+    Choose = c.file ? QString::fromUtf16(c.file) : QString();
+    Print = true;
+    ClickButton(c.button);
+    EXPECT_EQ(Shown, (std::vector<QString>{QString::fromUtf16(c.dialog), u"ErrorReport"_s}));
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"raport.txt"_s)));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"postac.tmr"_s});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ReportOutput,
+    ::testing::Values(OutputCase{"Gzapisz", u"DZapisz", u"raport.txt"}, OutputCase{"GPdf", u"DPdf", u"karta.pdf"},
+                      OutputCase{"GDrukuj", u"DDrukuj", nullptr}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 class MissingFolder : public FileActions, public ::testing::WithParamInterface<const char*> {};
 

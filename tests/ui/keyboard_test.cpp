@@ -3,10 +3,10 @@
 // focus, the glyph buttons say what they do, and Ctrl+Y redoes in the notes.
 #include "program_test.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCheckBox>
 
 namespace zelmor::test {
 namespace {

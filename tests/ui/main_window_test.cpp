@@ -1,19 +1,17 @@
 #include "palettes.h"
 #include "program_test.h"
-
+#include "model/race.h"
 #include "ui/common/contrast.h"
 #include "ui/sheet/sheet_layout.h"
-
-#include "model/race.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPicture>
 #include <QPlainTextEdit>

@@ -2,7 +2,6 @@
 // their whole title beside the window's icon and buttons, and with the
 // program's icon even before the application has one.
 #include "program_test.h"
-
 #include "ui/common/look.h"
 #include "ui/program_icon.h"
 

@@ -1,6 +1,6 @@
-#include "program_test.h"
-
 #include "ui/notes_dialog/notes_memo.h"
+
+#include "program_test.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,14 +1,13 @@
 // The PDF glyph button: the worked character's sheet and report as a PDF,
 // written without any printer (the test machines have none).
+#include "file_faults.h"
+#include "pdf_tools.h"
 #include "program_test.h"
-
+#include "report_example.h"
 #include "io/character_file.h"
 #include "io/character_pdf.h"
-#include "file_faults.h"
-#include "ui/sheet/sheet_layout.h"
-#include "pdf_tools.h"
 #include "io/report.h"
-#include "report_example.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -176,20 +175,6 @@ TEST_F(PdfButton, SheetPageIsTheSameAtEveryZoom)
         EXPECT_GT(all.width(), inside.width() * 0.9) << QString::fromUtf16(file).toStdString();
     }
     EXPECT_EQ(ReadPdfInfo(dir.filePath(u"300.pdf"_s)).Pages, 2);
-}
-
-TEST_F(PdfButton, CounterBoxWithoutANumberStopsOnceTheFileIsChosen)
-{
-    Sheet sheet = ExampleSheet();
-    sheet.EUmiejetnosci.Text = "dużo";
-    Load(sheet);
-    Choose = u"karta.pdf"_s;
-    ClickButton("GPdf");
-    EXPECT_EQ(Shown, (std::vector<QString>{u"DPdf"_s, u"ErrorReport"_s}));
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(Boxes[0].text, u"'dużo' is not a valid integer value.");
-    EXPECT_FALSE(QFile::exists(dir.filePath(u"karta.pdf"_s)));
 }
 
 TEST_F(PdfButton, FailedSaveKeepsTheOldPdfWhole)

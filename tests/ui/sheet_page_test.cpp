@@ -1,13 +1,13 @@
 #include "ui/sheet/sheet_page.h"
 
-#include "io/character_pdf.h"
-#include "ui/sheet/sheet_layout.h"
-#include "ui/sheet/sheet_view.h"
 #include "output_results.h"
 #include "pdf_tools.h"
-#include "model/race.h"
-#include "io/report.h"
 #include "report_example.h"
+#include "io/character_pdf.h"
+#include "io/report.h"
+#include "model/race.h"
+#include "ui/sheet/sheet_layout.h"
+#include "ui/sheet/sheet_view.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,9 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zelmor {
 namespace {

@@ -1,8 +1,9 @@
+#include "checks/skill_orders.h"
+
 #include "io/character_file.h"
-#include "ui/sheet/sheet_layout.h"
 #include "io/report.h"
 #include "model/skills.h"
-#include "checks/skill_orders.h"
+#include "ui/sheet/sheet_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // A text box the user is not typing in shows the start of its text, however
 // long, and the whole text in its tooltip when the box is too narrow for it.
 #include "program_test.h"
-
 #include "model/race.h"
 
 #include <QComboBox>

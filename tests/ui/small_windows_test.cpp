@@ -1,9 +1,8 @@
 #include "palettes.h"
 #include "program_test.h"
-
 #include "io/cp1250.h"
-#include "ui/program_icon.h"
 #include "model/race.h"
+#include "ui/program_icon.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,8 +1,7 @@
 #include "program_test.h"
-
+#include "checks/sheet_difference.h"
 #include "io/character_file.h"
 #include "model/race.h"
-#include "checks/sheet_difference.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "ui/sheet/updown.h"
+
 #include "ui/sheet/value_box.h"
 
 #include <QImage>
@@ -44,7 +45,7 @@ struct ArrowCase {
 class Arrow : public ::testing::TestWithParam<ArrowCase> {
 protected:
     // The middle of the arrow under test, where a user clicks.
-    QPoint At(const Recorder& r) const { return r.updown->arrowRect(GetParam().direction).center(); }
+    QPoint At(const Recorder& r) const { return r.updown->ArrowRect(GetParam().direction).center(); }
 };
 
 TEST_P(Arrow, StepsAtThePressAndReportsTheReleaseAfter)
@@ -110,7 +111,7 @@ TEST_P(LostRelease, EndsThePressOnce)
     r.parent.show();
     r.parent.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&r.parent));
-    const QPoint at = r.updown->arrowRect(Direction::Up).center();
+    const QPoint at = r.updown->ArrowRect(Direction::Up).center();
     QTest::mousePress(r.updown, Qt::LeftButton, {}, at);
     QTest::qWait(UpDown::kRepeatDelayMs + UpDown::kRepeatIntervalMs);
     GetParam().interrupt(r);
@@ -269,11 +270,11 @@ TEST(UpDownArrows, DrawTheHeldArrowPressedTheSameOnEveryDevice)
     const QImage released = onScreen();
     EXPECT_EQ(asVectors(), released);
     for (const Direction held : {Direction::Up, Direction::Down}) {
-        QTest::mousePress(r.updown, Qt::LeftButton, {}, r.updown->arrowRect(held).center());
+        QTest::mousePress(r.updown, Qt::LeftButton, {}, r.updown->ArrowRect(held).center());
         const QImage pressed = onScreen();
         EXPECT_NE(pressed, released);
         EXPECT_EQ(asVectors(), pressed);
-        QTest::mouseRelease(r.updown, Qt::LeftButton, {}, r.updown->arrowRect(held).center());
+        QTest::mouseRelease(r.updown, Qt::LeftButton, {}, r.updown->ArrowRect(held).center());
         EXPECT_EQ(onScreen(), released);
     }
     r.updown->setEnabled(false);

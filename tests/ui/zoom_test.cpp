@@ -1,5 +1,4 @@
 #include "program_test.h"
-
 #include "ui/common/contrast.h"
 #include "ui/sheet/emblem.h"
 #include "ui/sheet/focus_frame.h"

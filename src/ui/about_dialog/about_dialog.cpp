@@ -1,7 +1,6 @@
 #include "ui/about_dialog/about_dialog.h"
 
 #include "version.h"
-
 #include "ui/common/contrast.h"
 #include "ui/common/look.h"
 

@@ -2,8 +2,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QIcon>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSpacerItem>
 

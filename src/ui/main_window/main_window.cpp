@@ -1,7 +1,7 @@
 #include "ui/main_window/main_window.h"
 
-#include "ui/common/look.h"
 #include "ui/about_dialog/about_dialog.h"
+#include "ui/common/look.h"
 #include "ui/notes_dialog/notes_dialog.h"
 #include "ui/race_dialog/race_dialog.h"
 #include "ui/sheet/accessibility.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/character_editor.h"
-#include "ui/main_window/file_dialogs.h"
 #include "model/sheet.h"
+#include "ui/main_window/file_dialogs.h"
 
 #include <QMessageBox>
 #include <QPrinter>
@@ -58,7 +58,7 @@ public:
     // Tests answer the dialogs here instead of a user.
     std::function<int(QDialog&)> Exec;
 
-    // The buttons' actions (actions.cpp).
+    // The buttons' actions (main_window_actions.cpp).
     void ShowAbout();
     void EditNotes();
     void ResetRace();

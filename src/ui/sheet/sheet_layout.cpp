@@ -1,7 +1,7 @@
 #include "ui/sheet/sheet_layout.h"
 
-#include "ui/sheet/glyphs.h"
 #include "model/skills.h"
+#include "ui/sheet/glyphs.h"
 
 namespace zelmor {
 

@@ -16,9 +16,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QPaintEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>

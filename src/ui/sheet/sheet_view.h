@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/sheet.h"
 #include "ui/sheet/sheet_captions.h"
 #include "ui/sheet/sheet_layout.h"
-#include "model/sheet.h"
 
 #include <QWidget>
 

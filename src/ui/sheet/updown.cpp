@@ -21,7 +21,7 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent)
     connect(&repeat_, &QTimer::timeout, this, &UpDown::Repeat);
 }
 
-QRect UpDown::arrowRect(Direction direction) const
+QRect UpDown::ArrowRect(Direction direction) const
 {
     const int half = height() / 2;
     return direction == Direction::Up ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
@@ -52,7 +52,7 @@ void UpDown::Draw(QPainter& p) const
         const bool down = Down() == direction;
         // A plain bevel: the style's rounded, shaded button panel costs many
         // times as much to draw, and the sheet has an arrow pair on every row.
-        const QRect area = arrowRect(direction);
+        const QRect area = ArrowRect(direction);
         p.setRenderHint(QPainter::Antialiasing, false);
         qDrawShadePanel(&p, area, palette(), down, line, &palette().brush(QPalette::Button));
 
@@ -85,7 +85,7 @@ void UpDown::mousePressEvent(QMouseEvent* e)
     emit pressStarted();
     if (pressed_ != Qt::LeftButton)
         return;
-    held_ = arrowRect(Direction::Up).contains(e->position().toPoint()) ? Direction::Up : Direction::Down;
+    held_ = ArrowRect(Direction::Up).contains(e->position().toPoint()) ? Direction::Up : Direction::Down;
     over_ = true;
     update();
     emit step(held_);
@@ -98,7 +98,7 @@ void UpDown::mouseMoveEvent(QMouseEvent* e)
         return;
     // Off its arrow a held press stops repeating; back over it, it starts
     // again after the first pause.
-    const bool over = arrowRect(held_).contains(e->position().toPoint());
+    const bool over = ArrowRect(held_).contains(e->position().toPoint());
     if (over == over_)
         return;
     over_ = over;

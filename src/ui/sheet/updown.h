@@ -34,7 +34,7 @@ public:
     ValueBox* buddy() const { return buddy_; }
 
     // Where each arrow is drawn and takes presses: the upper and lower half.
-    QRect arrowRect(Direction direction) const;
+    QRect ArrowRect(Direction direction) const;
 
 signals:
     // A press on an arrow or of an arrow key begins: the steps and the
