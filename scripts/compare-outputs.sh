@@ -11,12 +11,13 @@
 # of one build write the same bytes. Byte-identical files or a line for each
 # that differs; exit status 0 only when all are the same.
 # Each build is a source folder and its build folder, where zelmor and its
-# libraries are built (cmake --build BUILD --target zelmor).
+# libraries are built (cmake --build BUILD --target zelmor); with BUILD=1 the
+# script builds that target in both first.
 # Usage: scripts/compare-outputs.sh SOURCE_A BUILD_A SOURCE_B BUILD_B
 # With KEEP=folder the outputs stay there, in a/ and b/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-[ $# -eq 4 ] || { sed -n 2,16p "$0"; exit 2; }
+[ $# -eq 4 ] || { sed -n 2,17p "$0"; exit 2; }
 command -v faketime > /dev/null || { echo "faketime is missing (apt-get install faketime)" >&2; exit 2; }
 
 if [ -n "${KEEP:-}" ]; then
@@ -77,6 +78,7 @@ outputs() {
     source=$(realpath "$2")
     build=$(realpath "$3")
     mkdir -p "$work/$name"
+    if [ "${BUILD:-}" = 1 ]; then cmake --build "$build" -j2 --target zelmor; fi
     for lib in ui io core model; do
         [ -f "$build/src/$lib/libzelmor_$lib.a" ] && libs+=("$build/src/$lib/libzelmor_$lib.a")
     done
