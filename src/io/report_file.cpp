@@ -1,25 +1,22 @@
 #include "io/report_file.h"
 
-#include "io/cp1250.h"
-#include "io/file_names.h"
+#include "core/report_lines.h"
 #include "io/platform_file.h"
 
 namespace zelmor {
 
-QString ReportProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"txt"); }
+QString ReportProposedName(const Sheet& sheet) { return QString::fromStdString(ReportProposedFileName(sheet)); }
 
 OutputResult AppendReport(const QString& path, const std::vector<std::string>& lines)
 {
     if (Failure refused = RefuseUnusablePath(path))
         return OutputResult::Failed(*refused);
-    QByteArray bytes;
-    for (const std::string& line : lines)
-        bytes += ToCp1250(line) + "\r\n";
+    const QByteArray bytes = QByteArray::fromStdString(ReportFileBytes(lines));
     if (const platform::FileResult error = platform::AppendToRegularFile(path, bytes))
         return OutputResult::Failed(FileErrorText(*error, path));
     return OutputResult::Done();
 }
 
-QString ReportAppendedMessage() { return QStringLiteral("Zapis został dodany do pliku."); }
+QString ReportAppendedMessage() { return QString::fromStdString(std::string(kReportAppended)); }
 
 } // namespace zelmor
