@@ -26,11 +26,14 @@ draw() {
     source=$(realpath "$2")
     build=$(realpath "$3")
     mkdir -p "$work/$name"
+    # The core library, between io and the model, where the build has one.
+    local core=()
+    [ -f "$build/src/core/libzelmor_core.a" ] && core=("$build/src/core/libzelmor_core.a")
     # shellcheck disable=SC2046 # pkg-config's flags are words
     g++ -std=c++20 -fPIC -O1 -I"$source/src" -I"$build/generated" \
         "$here/sheet-pictures/sheet_pictures.cpp" -o "$work/$name/sheet_pictures" \
-        "$build/src/ui/libzelmor_ui.a" "$build/src/io/libzelmor_io.a" "$build/src/model/libzelmor_model.a" \
-        $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport)
+        "$build/src/ui/libzelmor_ui.a" "$build/src/io/libzelmor_io.a" "${core[@]}" \
+        "$build/src/model/libzelmor_model.a" $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport)
     "$work/$name/sheet_pictures" "$character" "$work/$name"
     QT_QPA_PLATFORM=offscreen "$build/src/app/zelmor" --pdf "$work/$name/karta.pdf" "$character"
     pdftoppm -png -r 150 -f 1 -l 1 -singlefile "$work/$name/karta.pdf" "$work/$name/pdf-sheet"
