@@ -67,8 +67,9 @@ TEST_F(SheetPageTest, EveryCaptionAndValueAsTextWithoutTheButtons)
                        [&](const LeftCaption& p) { drawn(p.Name, p.Text); },
                        [&](const RightCaption& p) { drawn(p.Name, p.Text); },
                        [&](const PushButton& p) {
-                           if (!p.Text.empty())
+                           if (!p.Text.empty()) {
                                EXPECT_FALSE(text.contains(QString::fromStdString(p.Text))) << p.Name;
+                           }
                        },
                        [](const auto&) {},
                    },
