@@ -3,19 +3,29 @@
 #include <QPlainTextEdit>
 #include <QStringView>
 
+#include <vector>
+
 class QTextCursor;
 
 namespace zelmor {
 
-// The memo of the notes window. Qt lays out and draws a line of its memo
-// whole, and a tab is a text item of its own: on a line of a megabyte of
-// tabs every paint, the cursor's blink included, took a second. A line
-// longer than kPiece characters is therefore shown in pieces of at most that
-// many and kPieceTabs tabs, one under the other, each a block of the memo's
-// document; the notes keep it one line. Each piece after a line's first is marked in its block's
-// format with a number of its own, so a block that Qt splits off a piece
-// (Return in it) carries its piece's number twice and is a line of its own,
-// and a merge keeps the first block's mark, as the text it keeps says.
+// The memo of the notes window, its text always within Windows-1250. Qt lays
+// out and draws a line of its memo whole, and a tab is a text item of its
+// own: on a line of a megabyte of tabs every paint, the cursor's blink
+// included, took a second. A line longer than kPiece characters is therefore
+// shown in pieces of at most that many and kPieceTabs tabs, one under the
+// other, each a block of the memo's document; the notes keep it one line.
+//
+// The break between two pieces (a seam) is marked in both blocks' formats
+// with a number of its own: the block before it ends on that number, the
+// block after it starts on it. Qt copies a block's format to the new block
+// when it splits one and keeps either block's format when it joins two, so
+// after every edit the memo gives the blocks it touched their marks anew:
+// the seam before the first of them and after the last are what the
+// untouched neighbours say, a break inside them is a seam only where both
+// sides carry the same number (as an undo puts them back), and every other
+// break is a line break. Qt's undo keeps block formats, so an undo or a redo
+// leaves marks that need nothing.
 class NotesMemo : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
@@ -33,8 +43,10 @@ public:
 
 protected:
     // Backspace and Delete at the edge of a piece delete the character
-    // beyond it, as in the line the piece is part of.
+    // beyond it, as in the line the piece is part of; a typed character
+    // Windows-1250 cannot hold comes in as "?".
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // A copy takes the line whole, without the breaks between its pieces.
     QMimeData* createMimeDataFromSelection() const override;
     // Pasted or dropped text brings its long lines in pieces too.
@@ -44,8 +56,20 @@ private:
     void Insert(QTextCursor& cursor, QStringView text);
     // The text of the range, pieces joined and line breaks as "\n".
     QString Joined(int from, int to) const;
+    // After an edit of the blocks from `from` to `to` by anyone but the memo:
+    // characters Windows-1250 cannot hold become "?", and the marks are set
+    // anew, both as part of the edit's own undo step.
+    void AfterEdit();
+    // Gives the blocks from the one at `from` to the one at `to` their marks:
+    // a seam before each block that starts at one of pieceStarts, or, when
+    // that is null, where both sides of a break carry the same number.
+    void Mark(int from, int to, const std::vector<int>* pieceStarts, bool joinPreviousEdit);
 
-    int lastPiece_ = 0;
+    int lastSeam_ = 0;
+    bool ownEdit_ = false;
+    // The part of the document the edit not yet looked at changed.
+    int changedFrom_ = -1;
+    int changedTo_ = -1;
 };
 
 } // namespace zelmor
