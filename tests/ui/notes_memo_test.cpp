@@ -528,6 +528,15 @@ QStringList Shown(const QPlainTextEdit& memo)
     return shown;
 }
 
+// The lengths of the lines, which a failure shows better than the lines.
+std::vector<size_t> Lengths(const Memo& lines)
+{
+    std::vector<size_t> lengths;
+    for (std::string_view line : lines)
+        lengths.push_back(line.size());
+    return lengths;
+}
+
 struct RandomEdits {
     unsigned seed;
     bool outsideCp1250; // pasted and typed text holds characters Windows-1250 cannot
@@ -645,11 +654,13 @@ TEST_P(NotesRandomEdits, KeepTheNotesTheWindowShows)
             model = history[now];
         }
         if (edited) {
-            history.resize(now + 1);
+            history.erase(history.begin() + static_cast<std::ptrdiff_t>(now) + 1, history.end());
             history.push_back(model);
             now = history.size() - 1;
         }
         ASSERT_EQ(Shown(memo), model.Shown()) << "step " << step << ": " << what << " " << a << "-" << b;
+        ASSERT_EQ(Lengths(finfo.Info().MInfo), Lengths(MemoLines(model.Notes())))
+            << "step " << step << ": " << what << " " << a << "-" << b;
         ASSERT_EQ(finfo.Info().MInfo, MemoLines(model.Notes())) << "step " << step << ": " << what;
         ASSERT_EQ(Saved(finfo), MemoLines(model.Notes())) << "step " << step << ": " << what;
     }

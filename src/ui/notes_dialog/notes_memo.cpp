@@ -64,6 +64,22 @@ bool HasLongLine(QStringView text)
     return false;
 }
 
+// The last item of an undo step the memo has a part in. Qt's undo and redo
+// put a step's text and block formats back exactly as they were, seams and
+// line breaks alike: undone or redone, it tells the memo to leave the marks
+// be (a break it puts back may be a seam). It also ends the step, so that no
+// typing after it joins the step: a character that came in as "?" is undone
+// on its own. It changes nothing itself.
+class LeavesMarksBe : public QAbstractUndoItem {
+public:
+    explicit LeavesMarksBe(bool& restoring) : restoring_(restoring) {}
+    void undo() override { restoring_ = true; }
+    void redo() override { restoring_ = true; }
+
+private:
+    bool& restoring_;
+};
+
 } // namespace
 
 NotesMemo::NotesMemo(QWidget* parent) : QPlainTextEdit(parent)
@@ -129,8 +145,10 @@ void NotesMemo::Insert(QTextCursor& cursor, QStringView text)
         start = end + 1;
     }
     cursor.insertText(text.sliced(asIs).toString());
-    Mark(from, cursor.position(), &pieceStarts, false);
+    Mark(from, cursor.position(), &pieceStarts);
+    document()->appendUndoItem(new LeavesMarksBe(restoring_));
     cursor.endEditBlock();
+    blockCount_ = document()->blockCount();
     ownEdit_ = false;
 }
 
@@ -143,40 +161,47 @@ void NotesMemo::AfterEdit()
     // The reported range may reach past the document's closing break.
     int to = std::min(changedTo_, doc->characterCount() - 1);
     changedFrom_ = changedTo_ = -1;
-    ownEdit_ = true;
+    // Whether the edit made or removed a break: only such an edit moves marks.
+    const bool breaks = doc->blockCount() != blockCount_ || doc->findBlock(from) != doc->findBlock(to);
+    blockCount_ = doc->blockCount();
+    if (std::exchange(restoring_, false))
+        return;
     QTextCursor cursor(doc);
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    QString text = cursor.selectedText();
-    bool joined = false;
-    if (FitToCp1250(text)) {
-        cursor.joinPreviousEditBlock();
-        joined = true;
+    const QString old = cursor.selectedText();
+    QString fitted = old;
+    const bool fit = FitToCp1250(fitted);
+    if (!fit && !breaks)
+        return;
+    ownEdit_ = true;
+    // Part of the edit's own undo step, which is an edit block: Qt makes
+    // every edit that adds or removes a break one, and so does a paste.
+    cursor.joinPreviousEditBlock();
+    if (fit) {
         // Each character on its own, from the last: rewriting the range whole
         // would make its breaks anew and lose the marks of its blocks.
-        const QString old = cursor.selectedText();
         for (qsizetype i = old.size(); i-- > 0;) {
             const bool pair = i > 0 && old[i].isLowSurrogate() && old[i - 1].isHighSurrogate();
             const qsizetype at = pair ? i - 1 : i;
-            const QString character = old.sliced(at, pair ? 2 : 1);
-            QString fitted = character;
-            if (FitToCp1250(fitted)) {
+            QString character = old.sliced(at, pair ? 2 : 1);
+            if (FitToCp1250(character)) {
                 QTextCursor one(doc);
                 one.setPosition(from + static_cast<int>(at));
                 one.setPosition(from + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
-                one.insertText(fitted);
-                to -= static_cast<int>(character.size() - fitted.size());
+                one.insertText(character);
+                to -= static_cast<int>(i - at);
             }
             i = at;
         }
     }
-    Mark(from, to, nullptr, !joined);
-    if (joined)
-        cursor.endEditBlock();
+    Mark(from, to, nullptr);
+    doc->appendUndoItem(new LeavesMarksBe(restoring_));
+    cursor.endEditBlock();
     ownEdit_ = false;
 }
 
-void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts, bool joinPreviousEdit)
+void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts)
 {
     QTextDocument* doc = document();
     const QTextBlock head = doc->findBlock(from);
@@ -186,14 +211,10 @@ void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts, bool
     for (QTextBlock block = head; block.isValid(); block = block.next()) {
         const Seams now = SeamsOf(block);
         Seams wanted{before, 0};
-        if (block == tail) {
+        if (block == tail)
             wanted.after = SeamsOf(block.next()).before;
-        } else if (pieceStarts) {
-            if (std::binary_search(pieceStarts->begin(), pieceStarts->end(), block.next().position()))
-                wanted.after = ++lastSeam_;
-        } else if (now.after != 0 && now.after == SeamsOf(block.next()).before) {
-            wanted.after = now.after;
-        }
+        else if (pieceStarts && std::binary_search(pieceStarts->begin(), pieceStarts->end(), block.next().position()))
+            wanted.after = ++lastSeam_;
         if (wanted != now)
             changes.emplace_back(block, wanted);
         if (block == tail)
@@ -203,10 +224,7 @@ void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts, bool
     if (changes.empty())
         return;
     QTextCursor cursor(doc);
-    if (joinPreviousEdit)
-        cursor.joinPreviousEditBlock();
-    else
-        cursor.beginEditBlock();
+    cursor.beginEditBlock();
     for (const auto& [block, seams] : changes) {
         QTextBlockFormat format = block.blockFormat();
         for (const auto& [property, seam] : {std::pair{kSeamBefore, seams.before}, {kSeamAfter, seams.after}}) {
@@ -300,7 +318,7 @@ void NotesMemo::keyPressEvent(QKeyEvent* event)
         QKeyEvent fitted(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                          event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
                          event->count());
-        QPlainTextEdit::keyPressEvent(&fitted);
+        InOwnUndoStep([&] { QPlainTextEdit::keyPressEvent(&fitted); });
         return event->setAccepted(fitted.isAccepted());
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -313,8 +331,19 @@ void NotesMemo::inputMethodEvent(QInputMethodEvent* event)
         return QPlainTextEdit::inputMethodEvent(event);
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
     fitted.setCommitString(commit, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&fitted);
+    InOwnUndoStep([&] { QPlainTextEdit::inputMethodEvent(&fitted); });
     event->setAccepted(fitted.isAccepted());
+}
+
+void NotesMemo::InOwnUndoStep(const std::function<void()>& edit)
+{
+    QTextCursor step(document());
+    step.beginEditBlock();
+    const int revision = document()->revision();
+    edit();
+    if (document()->revision() != revision)
+        document()->appendUndoItem(new LeavesMarksBe(restoring_));
+    step.endEditBlock();
 }
 
 QMimeData* NotesMemo::createMimeDataFromSelection() const

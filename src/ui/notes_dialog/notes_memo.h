@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 class QTextCursor;
@@ -18,14 +19,15 @@ namespace zelmor {
 //
 // The break between two pieces (a seam) is marked in both blocks' formats
 // with a number of its own: the block before it ends on that number, the
-// block after it starts on it. Qt copies a block's format to the new block
-// when it splits one and keeps either block's format when it joins two, so
-// after every edit the memo gives the blocks it touched their marks anew:
-// the seam before the first of them and after the last are what the
-// untouched neighbours say, a break inside them is a seam only where both
-// sides carry the same number (as an undo puts them back), and every other
-// break is a line break. Qt's undo keeps block formats, so an undo or a redo
-// leaves marks that need nothing.
+// block after it starts on it; any other break is a line break. Qt copies a
+// block's format to the new block when it splits one and keeps either
+// block's format when it joins two, by rules of its own, so the memo never
+// reads a mark an edit may have copied: after every edit that makes or
+// removes a break it gives the blocks the edit touched their marks anew, as
+// part of the edit's undo step. The breaks before the first of them and
+// after the last are what the untouched neighbours say; every break the edit
+// made is a line break (the memo makes its own seams, and marks them). Qt's
+// undo and redo put the marks back as they were, and are left be.
 class NotesMemo : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
@@ -54,19 +56,27 @@ protected:
 
 private:
     void Insert(QTextCursor& cursor, QStringView text);
+    // The edit as an undo step of its own, which no typing before or after
+    // it joins.
+    void InOwnUndoStep(const std::function<void()>& edit);
     // The text of the range, pieces joined and line breaks as "\n".
     QString Joined(int from, int to) const;
-    // After an edit of the blocks from `from` to `to` by anyone but the memo:
-    // characters Windows-1250 cannot hold become "?", and the marks are set
-    // anew, both as part of the edit's own undo step.
+    // After an edit by anyone but the memo (the user's keys, a paste, code):
+    // characters Windows-1250 cannot hold become "?", and the marks of the
+    // blocks it touched are set anew, both in the edit's own undo step.
     void AfterEdit();
     // Gives the blocks from the one at `from` to the one at `to` their marks:
-    // a seam before each block that starts at one of pieceStarts, or, when
-    // that is null, where both sides of a break carry the same number.
-    void Mark(int from, int to, const std::vector<int>* pieceStarts, bool joinPreviousEdit);
+    // the first and the last as their untouched neighbours say, and a seam
+    // before each block inside that starts at one of pieceStarts (none when
+    // it is null).
+    void Mark(int from, int to, const std::vector<int>* pieceStarts);
 
     int lastSeam_ = 0;
     bool ownEdit_ = false;
+    // Set while Qt undoes or redoes a step the memo had a part in.
+    bool restoring_ = false;
+    // The document's blocks after the last edit the memo looked at.
+    int blockCount_ = 1;
     // The part of the document the edit not yet looked at changed.
     int changedFrom_ = -1;
     int changedTo_ = -1;
