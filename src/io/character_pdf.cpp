@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -49,6 +50,10 @@ namespace {
 // pages without a single glyph.
 bool DrawsText(const QFont& font)
 {
+    // With no font at all Qt still hands out a font engine that draws
+    // boxes, but no family stands behind it.
+    if (QFontInfo(font).family().isEmpty())
+        return false;
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
         return false;

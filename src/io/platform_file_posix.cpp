@@ -468,9 +468,11 @@ int OpenFolder(const QByteArray& folder, bool& syncable)
 } // namespace
 
 // The new file, made in the target's folder. Where the file system can, it
-// has no name until it is whole (O_TMPFILE): a crash leaves nothing. Else it
-// is a named temporary, locked while it lives, which a later save beside it
-// removes once it is stale. Removed on every way out unless it has taken the
+// has no name until it is whole (O_TMPFILE): a crash while it is written
+// leaves nothing, and only one between linking it to a temporary name and
+// the rename over an existing target leaves it, whole and unlocked. Else it
+// is a named temporary, locked while it lives. A later save beside either
+// removes it once it is stale. Removed on every way out unless it has taken the
 // target's name.
 struct AtomicFile::Temporary {
     QByteArray target; // the file to replace, its links followed

@@ -271,7 +271,8 @@ int SetAccessList(const QStringList& arguments)
 QString AccessList(const QString& path)
 {
     QProcess getfacl;
-    getfacl.start(QStringLiteral("getfacl"), {QStringLiteral("--omit-header"), QStringLiteral("--"), path});
+    getfacl.start(QStringLiteral("getfacl"),
+                  {QStringLiteral("--omit-header"), QStringLiteral("--numeric"), QStringLiteral("--"), path});
     getfacl.waitForFinished();
     return QString::fromLocal8Bit(getfacl.readAllStandardOutput()).trimmed();
 }

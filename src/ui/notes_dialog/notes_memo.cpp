@@ -89,10 +89,13 @@ NotesMemo::NotesMemo(QWidget* parent) : QPlainTextEdit(parent)
     // joins the edit's undo step (an edit block is closed by then).
     QTextDocument* doc = document();
     connect(doc, &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        // The document says it once for each edit, just before it says the
+        // edit is over (and, unasked, when it is cleared, as the first part
+        // of an edit).
         if (ownEdit_)
             return;
-        changedTo_ = changedFrom_ < 0 ? from + added : std::max(changedTo_, from + added);
-        changedFrom_ = changedFrom_ < 0 ? from : std::min(changedFrom_, from);
+        changedFrom_ = from;
+        changedTo_ = from + added;
     });
     connect(doc, &QTextDocument::contentsChanged, this, &NotesMemo::AfterEdit);
 }
@@ -154,7 +157,11 @@ void NotesMemo::Insert(QTextCursor& cursor, QStringView text)
 
 void NotesMemo::AfterEdit()
 {
-    if (ownEdit_ || changedFrom_ < 0)
+    // An undo or a redo says so once, for the edit it is.
+    const bool restored = std::exchange(restoring_, false);
+    if (ownEdit_)
+        changedFrom_ = -1;
+    if (changedFrom_ < 0)
         return;
     QTextDocument* doc = document();
     const int from = changedFrom_;
@@ -164,7 +171,7 @@ void NotesMemo::AfterEdit()
     // Whether the edit made or removed a break: only such an edit moves marks.
     const bool breaks = doc->blockCount() != blockCount_ || doc->findBlock(from) != doc->findBlock(to);
     blockCount_ = doc->blockCount();
-    if (std::exchange(restoring_, false))
+    if (restored)
         return;
     QTextCursor cursor(doc);
     cursor.setPosition(from);
@@ -172,7 +179,9 @@ void NotesMemo::AfterEdit()
     const QString old = cursor.selectedText();
     QString fitted = old;
     const bool fit = FitToCp1250(fitted);
-    if (!fit && !breaks)
+    // An edit with no break may still have changed a mark: a paste at a
+    // block's start gives the block the pasted text's format.
+    if (!fit && !breaks && Marks(from, to, nullptr).empty())
         return;
     ownEdit_ = true;
     // Part of the edit's own undo step, which is an edit block: Qt makes
@@ -196,38 +205,22 @@ void NotesMemo::AfterEdit()
         }
     }
     Mark(from, to, nullptr);
-    doc->appendUndoItem(new LeavesMarksBe(restoring_));
+    if (breaks)
+        doc->appendUndoItem(new LeavesMarksBe(restoring_));
     cursor.endEditBlock();
     ownEdit_ = false;
 }
 
 void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts)
 {
-    QTextDocument* doc = document();
-    const QTextBlock head = doc->findBlock(from);
-    const QTextBlock tail = doc->findBlock(std::min(to, doc->characterCount() - 1));
-    std::vector<std::pair<QTextBlock, Seams>> changes;
-    int before = SeamsOf(head.previous()).after;
-    for (QTextBlock block = head; block.isValid(); block = block.next()) {
-        const Seams now = SeamsOf(block);
-        Seams wanted{before, 0};
-        if (block == tail)
-            wanted.after = SeamsOf(block.next()).before;
-        else if (pieceStarts && std::binary_search(pieceStarts->begin(), pieceStarts->end(), block.next().position()))
-            wanted.after = ++lastSeam_;
-        if (wanted != now)
-            changes.emplace_back(block, wanted);
-        if (block == tail)
-            break;
-        before = wanted.after;
-    }
+    const std::vector<std::pair<QTextBlock, std::pair<int, int>>> changes = Marks(from, to, pieceStarts);
     if (changes.empty())
         return;
-    QTextCursor cursor(doc);
+    QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (const auto& [block, seams] : changes) {
         QTextBlockFormat format = block.blockFormat();
-        for (const auto& [property, seam] : {std::pair{kSeamBefore, seams.before}, {kSeamAfter, seams.after}}) {
+        for (const auto& [property, seam] : {std::pair{kSeamBefore, seams.first}, {kSeamAfter, seams.second}}) {
             if (seam != 0)
                 format.setProperty(property, seam);
             else
@@ -237,6 +230,30 @@ void NotesMemo::Mark(int from, int to, const std::vector<int>* pieceStarts)
         cursor.setBlockFormat(format);
     }
     cursor.endEditBlock();
+}
+
+std::vector<std::pair<QTextBlock, std::pair<int, int>>> NotesMemo::Marks(int from, int to,
+                                                                         const std::vector<int>* pieceStarts)
+{
+    QTextDocument* doc = document();
+    const QTextBlock head = doc->findBlock(from);
+    const QTextBlock tail = doc->findBlock(std::min(to, doc->characterCount() - 1));
+    std::vector<std::pair<QTextBlock, std::pair<int, int>>> changes;
+    int before = SeamsOf(head.previous()).after;
+    for (QTextBlock block = head; block.isValid(); block = block.next()) {
+        const Seams now = SeamsOf(block);
+        Seams wanted{before, 0};
+        if (block == tail)
+            wanted.after = SeamsOf(block.next()).before;
+        else if (pieceStarts && std::binary_search(pieceStarts->begin(), pieceStarts->end(), block.next().position()))
+            wanted.after = ++lastSeam_;
+        if (wanted != now)
+            changes.emplace_back(block, std::pair{wanted.before, wanted.after});
+        if (block == tail)
+            break;
+        before = wanted.after;
+    }
+    return changes;
 }
 
 QString NotesMemo::Joined(int from, int to) const
@@ -339,9 +356,10 @@ void NotesMemo::InOwnUndoStep(const std::function<void()>& edit)
 {
     QTextCursor step(document());
     step.beginEditBlock();
-    const int revision = document()->revision();
+    // Each change of the edit is an item of the undo stack's.
+    const int items = document()->availableUndoSteps();
     edit();
-    if (document()->revision() != revision)
+    if (document()->availableUndoSteps() != items)
         document()->appendUndoItem(new LeavesMarksBe(restoring_));
     step.endEditBlock();
 }
@@ -366,17 +384,16 @@ void NotesMemo::insertFromMimeData(const QMimeData* source)
     if (isReadOnly() || !source || !source->hasText())
         return QPlainTextEdit::insertFromMimeData(source);
     // Line breaks as the memo takes them from plain text, and the code page
-    // kept here, so that the paste is one undo step.
+    // kept here, so that the paste is one undo step. Long lines come in
+    // pieces.
     QString text = source->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     text.replace(QChar::ParagraphSeparator, u'\n');
     FitToCp1250(text);
-    if (!HasLongLine(text)) {
-        QMimeData fitted;
-        fitted.setText(text);
-        return QPlainTextEdit::insertFromMimeData(&fitted);
-    }
+    // Always the memo's own insertion: Qt's gives a block the pasted text's
+    // format when it lands at the block's start, a change it reports as
+    // reaching past the block's break.
     QTextCursor cursor = textCursor();
     Insert(cursor, text);
     setTextCursor(cursor);

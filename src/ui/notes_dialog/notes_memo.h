@@ -2,8 +2,10 @@
 
 #include <QPlainTextEdit>
 #include <QStringView>
+#include <QTextBlock>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QTextCursor;
@@ -70,6 +72,10 @@ private:
     // before each block inside that starts at one of pieceStarts (none when
     // it is null).
     void Mark(int from, int to, const std::vector<int>* pieceStarts);
+    // The blocks Mark changes, each with the numbers of its seams before and
+    // after it.
+    std::vector<std::pair<QTextBlock, std::pair<int, int>>> Marks(int from, int to,
+                                                                  const std::vector<int>* pieceStarts);
 
     int lastSeam_ = 0;
     bool ownEdit_ = false;
