@@ -241,9 +241,9 @@ TEST_F(ProgramBatchTest, PdfWithoutFontsFailsAndWritesNothing)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("no-fonts")));
     const QString config = dir.filePath(QStringLiteral("fonts.conf"));
-    test::PutFile(config, "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
-                              QFile::encodeName(dir.filePath(QStringLiteral("font-cache"))) +
-                              "</cachedir></fontconfig>\n");
+    test::PutFile(config,
+                  "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                      QFile::encodeName(dir.filePath(QStringLiteral("font-cache"))) + "</cachedir></fontconfig>\n");
     const Outcome run = Start({QStringLiteral("--pdf"), QStringLiteral("karta.pdf"), QStringLiteral("anonim.tmr")},
                               {{QStringLiteral("FONTCONFIG_FILE"), config},
                                {QStringLiteral("QT_QPA_FONTDIR"), dir.filePath(QStringLiteral("no-fonts"))}});
