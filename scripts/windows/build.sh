@@ -3,7 +3,7 @@
 # scripts/windows/build-qt.sh cross-built into its cache, and assembles the
 # deploy folder that scripts/windows/package.sh packs:
 #
-#   build-windows/deploy/  zelmor.exe, zelmor-cli.exe (the same for scripts), qt.conf, the Qt DLLs, platforms/
+#   build-windows/deploy/  zelmor.exe, zelmor-cli.exe (the same for scripts), qt.conf, the Qt DLLs, fonts/, platforms/
 #                          (qwindows, qoffscreen for --pdf), styles/
 #                          (qwindowsvistastyle), printsupport/,
 #                          translations/qtbase_pl.qm, the mingw runtime DLLs
@@ -79,6 +79,13 @@ if compgen -G "$qt/plugins/printsupport/*.dll" >/dev/null; then
     cp "$qt/plugins/printsupport/"*.dll "$deploy/printsupport/"
 fi
 cp /usr/share/qt6/translations/qtbase_pl.qm "$deploy/translations/"
+# The sheet's and the report's fonts, under their own licence: the window and
+# every PDF look the same on any Windows, with or without fonts of its own.
+mkdir -p "$deploy/fonts"
+while read -r font; do
+    cp "/usr/share/fonts/truetype/liberation2/$font" "$deploy/fonts/"
+done < <(grep -v '^#' "$repo/dist/windows/fonts.txt")
+cp /usr/share/doc/fonts-liberation2/copyright "$deploy/fonts/LICENSE-Liberation.txt"
 runtime=(/usr/lib/gcc/$triple/12-posix/libgcc_s_seh-1.dll /usr/lib/gcc/$triple/12-posix/libstdc++-6.dll
          /usr/$triple/lib/libwinpthread-1.dll)
 cp "${runtime[@]}" "$deploy/"

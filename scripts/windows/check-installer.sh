@@ -32,7 +32,8 @@ deploy=$work/deploy
 files=(zelmor.exe zelmor-cli.exe qt.conf Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll
        libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
        platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
-       translations/qtbase_pl.qm)
+       translations/qtbase_pl.qm fonts/LICENSE-Liberation.txt)
+while read -r font; do files+=("fonts/$font"); done < <(grep -v '^#' "$repo/dist/windows/fonts.txt")
 for f in "${files[@]}"; do
     mkdir -p "$deploy/$(dirname "$f")"
     echo "placeholder for $f" >"$deploy/$f"

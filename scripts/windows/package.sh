@@ -2,8 +2,9 @@
 # Makes the Windows installer Zelmor-<version>-setup.exe (NSIS, from
 # dist/windows/zelmor.nsi) and the portable Zelmor-<version>-win64.zip from a
 # deploy folder as scripts/windows/build.sh assembles it: zelmor.exe, the Qt
-# DLLs, platforms/, styles/, printsupport/, translations/ and the mingw
-# runtime DLLs. The version is project()'s in CMakeLists.txt.
+# DLLs, platforms/, styles/, printsupport/, translations/, the mingw runtime
+# DLLs and fonts/ (the fonts of dist/windows/fonts.txt and their licence),
+# without which it packs nothing. The version is project()'s in CMakeLists.txt.
 #
 #   scripts/windows/package.sh DEPLOY-FOLDER ICON-FILE [OUTPUT-FOLDER]
 #
@@ -26,6 +27,12 @@ for tool in makensis zip; do
 done
 [ -f "$deploy/zelmor.exe" ] || { echo "$deploy holds no zelmor.exe" >&2; exit 1; }
 [ -f "$icon" ] || { echo "no icon at $icon" >&2; exit 1; }
+# No installer without the sheet's fonts and their licence: a Windows without
+# them would print pages with no text.
+while read -r font; do
+    [ -f "$deploy/fonts/$font" ] || { echo "$deploy/fonts lacks $font (dist/windows/fonts.txt)" >&2; exit 1; }
+done < <(grep -v '^#' "$repo/dist/windows/fonts.txt")
+[ -f "$deploy/fonts/LICENSE-Liberation.txt" ] || { echo "$deploy/fonts lacks LICENSE-Liberation.txt" >&2; exit 1; }
 
 version=$(sed -n 's/^project(Zelmor VERSION \([0-9][0-9.]*\).*/\1/p' "$repo/CMakeLists.txt")
 [ -n "$version" ] || { echo "no version in project() of $repo/CMakeLists.txt" >&2; exit 1; }

@@ -8,7 +8,9 @@
 #     its registry;
 #  4. compares the installed program's --raport on the test characters with
 #     the Linux build's, line ends and the clock's line set aside, errors too;
-#  5. writes a --pdf that pdfinfo reads and whose text holds the characters;
+#  5. writes a --pdf that pdfinfo reads and whose text holds the characters,
+#     drawn in the fonts the program brings (the prefix has none for the
+#     sheet), and, from the zip without its fonts/, fails to write one;
 #  6. starts the window on a virtual display with a saved character whose
 #     name is outside the ANSI code page, screenshots it and closes it;
 #  7. finds no setting written, in the registry or in files, and uninstalls.
@@ -31,7 +33,7 @@ fi
 start=$SECONDS
 "$here/build.sh" --tests
 echo "Windows build: $((SECONDS - start)) s"
-for tool in Xvfb openbox xdotool pdfinfo pdftotext import; do
+for tool in Xvfb openbox xdotool pdfinfo pdftotext pdffonts import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh installs it)"
 done
 
@@ -83,11 +85,12 @@ setup="$out/package/Zelmor-$version-setup.exe"
 [ -f "$setup" ] && [ -f "$out/package/Zelmor-$version-win64.zip" ] || fail "package.sh made: $(ls "$out/package")"
 echo "Installer: $(basename "$setup"), $(du -k "$setup" | cut -f1) KiB; zip $(du -k "$out/package/Zelmor-$version-win64.zip" | cut -f1) KiB"
 
-# 3. A silent install for the current user into a fresh prefix, whose fonts
-# folder holds what a Windows one would (Liberation has Courier New's and
-# Arial's metrics): --pdf draws with the system's fonts.
+# 3. A silent install for the current user into a fresh prefix with no fonts
+# of its own for the sheet (no Arial, no Courier New, no Liberation): the
+# program draws with the fonts it brings.
 . "$here/wine.sh" "$work/install"
-cp /usr/share/fonts/truetype/liberation2/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+! compgen -G "$WINEPREFIX/drive_c/windows/Fonts/[Ll]iberation*" >/dev/null ||
+    fail "the fresh prefix has Liberation fonts of its own"
 w "$setup" /S /CurrentUser >/dev/null
 "$wineserver" -w
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelmor'
@@ -137,8 +140,30 @@ pages=$(pdfinfo "$cases/wynik.pdf" | sed -n 's/^Pages: *//p')
 # writing, would end on a broken pipe, which pipefail counts as a failure.
 pdf_text=$(pdftotext "$cases/wynik.pdf" -)
 grep -qF 'Tarvin: Mirolta - Zelmor' <<<"$pdf_text" || fail "the PDF holds no report text"
+# The sheet's text too, in the fonts the program brought, embedded.
+grep -qF 'Kondycja' <<<"$pdf_text" || fail "the PDF holds no sheet text"
+fonts=$(pdffonts "$cases/wynik.pdf")
+for font in LiberationSans LiberationMono; do
+    grep -q "$font" <<<"$fonts" || fail "the PDF has no $font: $fonts"
+done
 cp "$cases/wynik.pdf" "$log/"
-echo "--pdf: $pages pages, pdfinfo reads it, its text holds the reports"
+echo "--pdf: $pages pages, pdfinfo reads it, its text holds the sheets and the reports in $(
+    awk 'NR > 2 { print $1 }' <<<"$fonts" | sed 's/^[A-Z]*+//' | sort -u | tr '\n' ' ')"
+# Without its fonts folder, in a prefix with no fonts for the sheet, no text
+# can be drawn: --pdf fails, says why and writes nothing.
+portable="$work/portable"
+mkdir -p "$portable"
+unzip -q "$out/package/Zelmor-$version-win64.zip" -d "$portable"
+rm -r "$portable/Zelmor-$version/fonts"
+status=0
+(cd "$cases" && "$wine" "$portable/Zelmor-$version/zelmor-cli.exe" --pdf bez-czcionek.pdf nbsp-memo.tmr \
+    >"$log/pdf-no-fonts.txt" 2>"$log/pdf-no-fonts.err") || status=$?
+[ "$status" = 1 ] || fail "--pdf without fonts ended with $status"
+grep -qF 'Nie można narysować tekstu karty' "$log/pdf-no-fonts.err" ||
+    fail "--pdf without fonts says: $(cat "$log/pdf-no-fonts.err")"
+! grep -qF 'zapisana.' "$log/pdf-no-fonts.txt" || fail "--pdf without fonts says it saved the sheet"
+[ ! -e "$cases/bez-czcionek.pdf" ] || fail "--pdf without fonts wrote a PDF"
+echo "--pdf without the program's fonts: exit 1, \"$(grep -F 'Nie można' "$log/pdf-no-fonts.err" | tr -d '\r')\""
 
 # 6. The window with a saved character, opened as a double-click opens it.
 title='Tarvin: Mirolta - Zelmor'

@@ -4,6 +4,7 @@
 #include "app/desktop.h"
 #include "app/start.h"
 #include "io/platform_file.h"
+#include "ui/common/look.h"
 #include "ui/sheet/sheet_page.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int RunWindow(QtArguments& qt, const zelmor::CommandLine& line)
     zelmor::KeepNoSettings();
     QApplication app(qt.count, qt.program);
     zelmor::SetApplicationNames();
+    zelmor::LoadProgramFonts(zelmor::ProgramFontsFolder());
     // Kept to the end: removing it would turn the dialogs back to English.
     const auto polish = zelmor::InstallQtTranslation();
 
@@ -75,6 +77,7 @@ int RunPdf(QtArguments& qt, const QString& output, const QStringList& files)
     zelmor::UseSystemFontsOffscreen();
     QApplication app(qt.count, qt.program);
     zelmor::SetApplicationNames();
+    zelmor::LoadProgramFonts(zelmor::ProgramFontsFolder());
     zelmor::OffscreenSheet offscreen;
     return zelmor::Batch(std::cerr).WritePdf(
         output, files, [&](const zelmor::Sheet& sheet) { return offscreen.PagePainter(sheet); },

@@ -5,9 +5,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 
 #include <cerrno>
 #include <utility>
@@ -42,6 +44,23 @@ CharacterPdf::Stream CharacterPdf::StreamOf(const Document& document)
 
 namespace {
 
+// Whether the font draws text: a font file stands behind it with a glyph for
+// a letter. Where the system has no font at all (a Windows without the
+// program's own fonts, a Linux with an empty font configuration), Qt draws
+// pages without a single glyph.
+bool DrawsText(const QFont& font)
+{
+    // With no font at all Qt still hands out a font engine that draws
+    // boxes, but no family stands behind it.
+    if (QFontInfo(font).family().isEmpty())
+        return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("A"));
+    return !glyphs.isEmpty() && glyphs.first() != 0;
+}
+
 // The document drawn onto a device, page by page as the writer hands them
 // to it. failed tells of a device that can no longer be written, which ends
 // the drawing.
@@ -55,6 +74,9 @@ namespace {
     // Only the first character is looked at before the painter begins.
     const bool sheetFirst = stream.Count > 0 && stream.CharacterAt(0).Sheet;
     writer.setPageLayout(sheetFirst ? CharacterPdf::SheetPage() : CharacterPdf::ReportPage());
+    // Pages without text are no character sheet: nothing is written.
+    if (!DrawsText(ReportFont()) || !DrawsText(QFont(CharacterPdf::SheetFamilies())))
+        return OutputResult::Failed(CharacterPdf::NoTextMessage());
     QPainter painter;
     if (!painter.begin(&writer))
         return OutputResult::Failed(failed().value_or(IoErrorText(EIO)));
@@ -127,5 +149,13 @@ OutputResult CharacterPdf::Save(const QString& path, const Stream& stream, const
 }
 
 QString CharacterPdf::SavedMessage() { return QStringLiteral("Karta postaci została zapisana."); }
+
+QString CharacterPdf::NoTextMessage()
+{
+    return QStringLiteral(u"Nie można narysować tekstu karty: brak czcionek (Liberation Sans, Liberation Mono). Karta "
+                          u"PDF nie została zapisana.");
+}
+
+QStringList CharacterPdf::SheetFamilies() { return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}; }
 
 } // namespace zelmor

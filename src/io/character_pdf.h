@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -77,6 +78,12 @@ public:
 
     // What the window shows once the PDF has been written.
     static QString SavedMessage();
+    // Why no PDF was written where no font draws its text.
+    static QString NoTextMessage();
+    // The font families the sheet is drawn in: Liberation Sans, which the
+    // program brings on Windows and its dependencies bring on Linux, and
+    // Arial, of the same widths.
+    static QStringList SheetFamilies();
 };
 
 } // namespace zelmor

@@ -59,18 +59,23 @@ FileError FolderOpenedAsFile();
 // A file replaced whole or not at all: the bytes go to a new file in the
 // target's folder, are synced to the disk, take the target's name by a
 // rename, and the folder is synced so that the rename holds. On Linux the new
-// file has no name until it is whole (O_TMPFILE), so a crash leaves nothing
-// behind; where the file system cannot, and on Windows, it is a temporary
-// named ".NAME.RANDOM.tmp" beside the target, and the next save of NAME
-// removes such temporaries that a killed save left (stale ones only: held
-// by no live save, ten minutes old). On POSIX systems every call is made
-// relative to the folder, so a path of any length the system takes saves.
-// A link is followed, also to a file it names that is not there yet, and
-// stays a link. A replaced file keeps its owner, group, mode, extended
-// attributes and access control lists where the system allows; a second
-// hard link to it keeps the old bytes, as the new file is a file of its own.
-// Until Commit succeeds the target is untouched, and a file that is dropped
-// uncommitted leaves nothing behind.
+// file has no name while it is written (O_TMPFILE), so a crash then leaves
+// nothing; but a name cannot replace a file in one step, so over an existing
+// target it is linked to a temporary name and renamed, and a kill in that
+// moment leaves the whole new file under the temporary name. Where the file
+// system has no nameless files, and on Windows, it is a named temporary for
+// the whole save. A temporary is named ".NAME.zelmor-RANDOM.tmp" beside the
+// target (RANDOM: thirteen of 0-9a-z), and the next save of NAME removes the
+// temporaries of exactly that form that a killed save left (stale ones only:
+// held by no live save, ten minutes old); nothing else is removed. On POSIX
+// systems every call is made relative to the folder, so a path of any length
+// the system takes saves. A link is followed, also to a file it names that
+// is not there yet, and stays a link. A replaced file keeps its owner, group,
+// mode, extended attributes and its own access control list where the
+// system allows, and takes none from its folder: a save never opens a file
+// to more users. A second hard link to it keeps the old bytes, as the new
+// file is a file of its own. Until Commit succeeds the target is untouched,
+// and a file that is dropped uncommitted leaves nothing behind.
 class AtomicFile {
 public:
     AtomicFile();

@@ -361,23 +361,32 @@ namespace {
 // could a younger one be live.
 constexpr std::chrono::minutes kStaleAfter{10};
 
-// ".NAME.RANDOM.tmp": the name of the program's temporary beside the file
-// NAME, where RANDOM is a number in base 36. Only the name's head is used,
-// so that the temporary's name is never too long where the file's own is
-// not.
+// ".NAME.zelmor-RANDOM.tmp": the name of the program's temporary beside
+// the file NAME, where RANDOM is a 64-bit random number in base 36, always
+// thirteen digits. The program's name and the fixed length tell its own
+// temporaries from a user's files of a like name (".NAME.kopia.tmp"), which
+// are never removed. Only the name's head is used, so that the temporary's
+// name is never too long where the file's own is not.
 QByteArray TemporaryPrefix(const QByteArray& name)
 {
-    return '.' + name.first(std::min<qsizetype>(name.size(), 200)) + '.';
+    return '.' + name.first(std::min<qsizetype>(name.size(), 200)) + ".zelmor-";
+}
+
+constexpr qsizetype kRandomDigits = 13;
+
+QByteArray TemporaryName(const QByteArray& name)
+{
+    return TemporaryPrefix(name) +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(kRandomDigits, '0') + ".tmp";
 }
 
 bool IsTemporaryOf(const QByteArray& entry, const QByteArray& prefix)
 {
-    if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(".tmp"))
+    if (entry.size() != prefix.size() + kRandomDigits + 4 || !entry.startsWith(prefix) || !entry.endsWith(".tmp"))
         return false;
-    const QByteArrayView random = QByteArrayView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
-    return random.size() <= 13 && std::all_of(random.begin(), random.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-           });
+    const QByteArrayView random = QByteArrayView(entry).sliced(prefix.size(), kRandomDigits);
+    return std::all_of(random.begin(), random.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
 }
 
 // Removes the temporaries of the program's pattern for the file name in the
@@ -410,21 +419,27 @@ void RemoveStaleTemporaries(int folder, const QByteArray& name)
     ::closedir(listing);
 }
 
+// The access control list a file carries of its own, as an extended attribute.
+constexpr char kAccessList[] = "system.posix_acl_access";
+
 // The extended attributes of one file given to another, the access control
-// list (system.posix_acl_access) among them, as far as the system lets: a
-// name the file system or the user's rights refuse (trusted.*, another
-// user's security label) is left out, and the save goes on.
+// list among them, as far as the system lets: a name the file system or the
+// user's rights refuse (trusted.*, another user's security label) is left
+// out, and the save goes on. The new file has an access list only when the
+// old one has (or cannot be read): one it took from its folder's default
+// list is removed, so that a save never opens a file to more users than the
+// file itself did. from is -1 when the old file cannot be opened.
 void CopyAttributes(int from, int to)
 {
-    ssize_t size = ::flistxattr(from, nullptr, 0);
-    if (size <= 0)
-        return;
-    QByteArray names(size, '\0');
-    size = ::flistxattr(from, names.data(), static_cast<size_t>(names.size()));
-    if (size <= 0)
-        return;
-    names.truncate(size);
-    for (const QByteArray& attribute : names.split('\0')) {
+    ssize_t size = from < 0 ? -1 : ::flistxattr(from, nullptr, 0);
+    QByteArray names(std::max<ssize_t>(size, 0), '\0');
+    if (size > 0)
+        size = ::flistxattr(from, names.data(), static_cast<size_t>(names.size()));
+    names.truncate(std::max<ssize_t>(size, 0));
+    const QList<QByteArray> attributes = names.split('\0');
+    if (!attributes.contains(kAccessList))
+        ::fremovexattr(to, kAccessList);
+    for (const QByteArray& attribute : attributes) {
         if (attribute.isEmpty())
             continue;
         const ssize_t length = ::fgetxattr(from, attribute.constData(), nullptr, 0);
@@ -453,9 +468,11 @@ int OpenFolder(const QByteArray& folder, bool& syncable)
 } // namespace
 
 // The new file, made in the target's folder. Where the file system can, it
-// has no name until it is whole (O_TMPFILE): a crash leaves nothing. Else it
-// is a named temporary, locked while it lives, which a later save beside it
-// removes once it is stale. Removed on every way out unless it has taken the
+// has no name until it is whole (O_TMPFILE): a crash while it is written
+// leaves nothing, and only one between linking it to a temporary name and
+// the rename over an existing target leaves it, whole and unlocked. Else it
+// is a named temporary, locked while it lives. A later save beside either
+// removes it once it is stale. Removed on every way out unless it has taken the
 // target's name.
 struct AtomicFile::Temporary {
     QByteArray target; // the file to replace, its links followed
@@ -489,8 +506,7 @@ struct AtomicFile::Temporary {
             return errno;
         fd.Reset();
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            const QByteArray candidate = TemporaryPrefix(name) +
-                                         QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+            const QByteArray candidate = TemporaryName(name);
             fd.Reset(::openat(folder.Get(), candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (fd.Get() >= 0) {
                 path = candidate;
@@ -524,8 +540,7 @@ struct AtomicFile::Temporary {
             if (errno != EEXIST)
                 return errno;
             for (int attempt = 0; path.isEmpty() && attempt < kAttempts; ++attempt) {
-                const QByteArray candidate = TemporaryPrefix(name) +
-                                             QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+                const QByteArray candidate = TemporaryName(name);
                 if (::linkat(AT_FDCWD, Unnamed().constData(), folder.Get(), candidate.constData(), AT_SYMLINK_FOLLOW) ==
                     0)
                     path = candidate;
@@ -587,14 +602,15 @@ FileResult AtomicFile::Open(const QString& path)
         // theirs already, or stays with them as far as the group allows.
         if (::fchown(temporary->fd.Get(), status.st_uid, status.st_gid) != 0 && errno != EPERM)
             return ErrorAt(errno, target);
-        if (::fchmod(temporary->fd.Get(), status.st_mode & 07777) != 0)
-            return ErrorAt(errno, target);
         // A file that may be written and not read keeps what it can.
         Descriptor old(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (old.Get() < 0)
             old.Reset(::openat(folder, name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (old.Get() >= 0)
-            CopyAttributes(old.Get(), temporary->fd.Get());
+        CopyAttributes(old.Get(), temporary->fd.Get());
+        // The mode last: with the access list settled it is the old file's
+        // own, the list's mask included.
+        if (::fchmod(temporary->fd.Get(), status.st_mode & 07777) != 0)
+            return ErrorAt(errno, target);
     }
     temporary_ = std::move(temporary);
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <windows.h>
+#include <aclapi.h>
 #include <shellapi.h>
 
 namespace zelmor::platform {
@@ -161,13 +162,25 @@ QString InFolder(const QString& folder)
 // ".NAME.", where NAME is the name's head only, within 200 UTF-16 units and
 // 200 bytes of UTF-8, so that the temporary's name is never too long where
 // the file's own name is not, on any file system (Wine's on Linux too).
-// RANDOM (a number in base 36) and ".tmp" follow.
+// "zelmor-", RANDOM (a 64-bit random number in base 36, always thirteen
+// digits) and ".tmp" follow: the program's name and the fixed length tell
+// its own temporaries from a user's files of a like name (".NAME.kopia.tmp"),
+// which are never removed.
 QString TemporaryPrefix(const QString& name)
 {
     qsizetype kept = std::min<qsizetype>(name.size(), 200);
     while (kept > 0 && (QStringView(name).first(kept).toUtf8().size() > 200 || name[kept - 1].isHighSurrogate()))
         --kept;
-    return u'.' + name.first(kept) + u'.';
+    return u'.' + name.first(kept) + QStringLiteral(".zelmor-");
+}
+
+constexpr qsizetype kRandomDigits = 13;
+
+QString TemporaryName(const QString& name)
+{
+    return TemporaryPrefix(name) +
+           QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(kRandomDigits, u'0') +
+           QStringLiteral(".tmp");
 }
 
 // How old a temporary of the program's pattern must be before a save beside
@@ -193,18 +206,41 @@ void RemoveStaleTemporaries(const QString& folder, const QString& name)
     do {
         const QString entry = QString::fromWCharArray(found.cFileName);
         // A time ahead of the clock is young too.
-        if (entry.size() <= prefix.size() + 4 || !entry.startsWith(prefix) || !entry.endsWith(QStringLiteral(".tmp")) ||
-            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        if (entry.size() != prefix.size() + kRandomDigits + 4 || !entry.startsWith(prefix) ||
+            !entry.endsWith(QStringLiteral(".tmp")) || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
             ticks(found.ftLastWriteTime) + kStaleAfter > ticks(now))
             continue;
-        const QStringView random = QStringView(entry).sliced(prefix.size(), entry.size() - prefix.size() - 4);
-        const bool ours = random.size() <= 13 && std::all_of(random.begin(), random.end(), [](QChar c) {
-                              return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
-                          });
+        const QStringView random = QStringView(entry).sliced(prefix.size(), kRandomDigits);
+        const bool ours = std::all_of(random.begin(), random.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+        });
         if (ours)
             ::DeleteFileW(Wide(InFolder(folder) + entry).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
+}
+
+// The access list (DACL) of one open file given to another, protected from
+// its folder's inheritance as the first one is. The error, or 0. A file
+// whose list may not be read (no READ_CONTROL) is refused rather than saved
+// with its folder's list.
+DWORD CopyAccessList(HANDLE from, HANDLE to)
+{
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    DWORD error = ::GetSecurityInfo(from, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
+                                    &descriptor);
+    if (error != ERROR_SUCCESS)
+        return error;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION |
+        ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    error = ::SetSecurityInfo(to, SE_FILE_OBJECT, what, nullptr, nullptr, list, nullptr);
+    ::LocalFree(descriptor);
+    return error;
 }
 
 } // namespace
@@ -359,13 +395,12 @@ struct AtomicFile::Temporary {
     // create, or 0.
     DWORD Create()
     {
-        const QString prefix = InFolder(folder) + TemporaryPrefix(name);
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            const std::wstring candidate = Wide(
-                prefix + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp"));
+            const std::wstring candidate = Wide(InFolder(folder) + TemporaryName(name));
             // Shared with no one while it lives: a later save cannot remove
-            // it as a stale one until this handle is closed.
-            file.Reset(OpenHandle(candidate, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, 0));
+            // it as a stale one until this handle is closed. WRITE_DAC gives
+            // it the replaced file's access list.
+            file.Reset(OpenHandle(candidate, GENERIC_WRITE | WRITE_DAC, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, 0));
             if (file.Valid()) {
                 path = candidate;
                 return 0;
@@ -397,11 +432,25 @@ FileResult AtomicFile::Open(const QString& path)
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return FolderOpenedAsFile();
-        const Handle existing(OpenHandle(wide, GENERIC_WRITE, OPEN_EXISTING));
+        Handle existing(OpenHandle(wide, GENERIC_WRITE | READ_CONTROL, OPEN_EXISTING));
+        if (!existing.Valid())
+            existing.Reset(OpenHandle(wide, GENERIC_WRITE, OPEN_EXISTING));
         if (!existing.Valid())
             return LastError();
         if (!OnDisk(existing.Get()))
             return Error(Kind::NotRegular);
+        auto temporary = std::make_unique<Temporary>();
+        temporary->target = wide;
+        temporary->folder = FolderOf(target);
+        temporary->name = name;
+        if (const DWORD error = temporary->Create())
+            return ErrorOf(error);
+        // The temporary took its folder's inherited access list; the file
+        // keeps its own, so that a save never opens it to more users.
+        if (const DWORD error = CopyAccessList(existing.Get(), temporary->file.Get()))
+            return ErrorOf(error);
+        temporary_ = std::move(temporary);
+        return std::nullopt;
     }
     auto temporary = std::make_unique<Temporary>();
     temporary->target = wide;

@@ -4,6 +4,7 @@
 #include "pdf_tools.h"
 #include "report_example.h"
 #include "io/character_file.h"
+#include "io/character_pdf.h"
 #include "io/report.h"
 
 #include <QDir>
@@ -38,13 +39,16 @@ class ProgramBatchTest : public test::BatchFilesTest {
 protected:
     // No X server and no Wayland; the platform a desktop session would ask
     // for (xcb), which cannot start here: the program must choose its own.
-    Outcome Start(const QStringList& arguments)
+    // extra: variables set on top of that.
+    Outcome Start(const QStringList& arguments, const std::map<QString, QString>& extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(dir.path());
@@ -230,6 +234,35 @@ TEST_F(ProgramBatchTest, BadCommandLineEndsWithTwo)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("karty.pdf"))));
 }
 
+// Where no font draws text (a font configuration that names no font folder,
+// and Qt's own font folder empty), the pages would have no text: --pdf fails,
+// says why and writes nothing; it never says the sheet was saved.
+TEST_F(ProgramBatchTest, PdfWithoutFontsFailsAndWritesNothing)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("no-fonts")));
+    const QString config = dir.filePath(QStringLiteral("fonts.conf"));
+    test::PutFile(config,
+                  "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                      QFile::encodeName(dir.filePath(QStringLiteral("font-cache"))) + "</cachedir></fontconfig>\n");
+    const Outcome run = Start({QStringLiteral("--pdf"), QStringLiteral("karta.pdf"), QStringLiteral("anonim.tmr")},
+                              {{QStringLiteral("FONTCONFIG_FILE"), config},
+                               {QStringLiteral("QT_QPA_FONTDIR"), dir.filePath(QStringLiteral("no-fonts"))}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(run.err).contains(CharacterPdf::NoTextMessage())) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("zapisana"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("karta.pdf"))));
+}
+
+// A file whose first line is a number but which is no character is no
+// character file: the PDF replaces it.
+TEST_F(ProgramBatchTest, PdfReplacesAFileThatOnlyBeginsWithANumber)
+{
+    test::PutFile(dir.filePath(QStringLiteral("dane.pdf")), "12\nkolumna;wartosc\n");
+    const Outcome run = Start({QStringLiteral("--pdf"), QStringLiteral("dane.pdf"), QStringLiteral("anonim.tmr")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(test::ReadPdfInfo(dir.filePath(QStringLiteral("dane.pdf"))).Pages, 2);
+}
+
 // --- outputs the command line refuses before anything is read or written ---
 
 struct OutputCase {
@@ -253,6 +286,8 @@ protected:
         EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         EXPECT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("katalog.pdf")));
         EXPECT_TRUE(QFile::link(QStringLiteral("anonim.tmr"), dir.filePath(QStringLiteral("skrot.pdf"))));
+        // A link to a character file that is not there yet.
+        EXPECT_TRUE(QFile::link(QStringLiteral("brak.tmr"), dir.filePath(QStringLiteral("dang.pdf"))));
         EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("kolejka.pdf"))).constData(), 0600), 0);
         if (::geteuid() == 0) {
             EXPECT_EQ(::mknod(QFile::encodeName(dir.filePath(QStringLiteral("urzadzenie.pdf"))).constData(),
@@ -301,6 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"CharacterThatIsNoInput", {QStringLiteral("--pdf"), QStringLiteral("postac.pdf"), QStringLiteral("anonim.tmr")},
                    2, u"Plik „postac.pdf” to plik postaci: karta PDF by go zastąpiła. Podaj inną nazwę pliku PDF.\n"
                       u"Pomoc: zelmor --help\n", nullptr},
+        OutputCase{"LinkToAMissingCharacterFile", {QStringLiteral("--pdf"), QStringLiteral("dang.pdf"), QStringLiteral("anonim.tmr")},
+                   2, u"brak.tmr” to plik postaci: karta PDF by go zastąpiła.", nullptr},
         OutputCase{"FifoAsOutput", {QStringLiteral("--pdf"), QStringLiteral("kolejka.pdf"), QStringLiteral("anonim.tmr")}, 1,
                    u"kolejka.pdf: 'kolejka.pdf' nie jest zwykłym plikiem.\n", nullptr},
         OutputCase{"DeviceAsOutput", {QStringLiteral("--pdf"), QStringLiteral("urzadzenie.pdf"), QStringLiteral("anonim.tmr")},

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -256,6 +257,56 @@ TEST_F(WriteAtomicallyTest, ReplacedFileKeepsItsAttributesAndAccessList)
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("postac.tmr")});
 }
 
+// What setfacl and getfacl make of path, run by the tests: setfacl's exit
+// code (-2 when it cannot be started), getfacl's list without its header.
+int SetAccessList(const QStringList& arguments)
+{
+    QProcess setfacl;
+    setfacl.start(QStringLiteral("setfacl"), arguments);
+    if (!setfacl.waitForFinished())
+        return -2;
+    return setfacl.exitStatus() == QProcess::NormalExit ? setfacl.exitCode() : -1;
+}
+
+QString AccessList(const QString& path)
+{
+    QProcess getfacl;
+    getfacl.start(QStringLiteral("getfacl"),
+                  {QStringLiteral("--omit-header"), QStringLiteral("--numeric"), QStringLiteral("--"), path});
+    getfacl.waitForFinished();
+    return QString::fromLocal8Bit(getfacl.readAllStandardOutput()).trimmed();
+}
+
+// A folder whose default access list lets user 65534 read and write what is
+// made in it, and a file in it made private again (no list of its own, mode
+// 0640): a save keeps the file's own rights and never gives it the folder's.
+TEST_F(WriteAtomicallyTest, PrivateFileDoesNotTakeItsFoldersAccessList)
+{
+    const int folderList = SetAccessList(
+        {QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:65534:rw"), dir.path()});
+    ASSERT_NE(folderList, -2) << "setfacl is missing: scripts/install-deps.sh --tests installs Debian's acl";
+    if (folderList != 0)
+        GTEST_SKIP() << "the file system of " << dir.path().toStdString() << " refuses access control lists";
+    const QString path = Path(QStringLiteral("postac.tmr"));
+    PutFile(path, kOld);
+    ASSERT_TRUE(AccessList(path).contains(QStringLiteral("user:65534:rw"))) << AccessList(path).toStdString();
+    ASSERT_EQ(SetAccessList({QStringLiteral("-b"), path}), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QString private_ = QStringLiteral("user::rw-\ngroup::r--\nother::---");
+    ASSERT_EQ(AccessList(path), private_);
+
+    EXPECT_EQ(WriteAtomically(path, kNew), std::nullopt);
+    EXPECT_EQ(FileBytes(path), kNew);
+    EXPECT_EQ(AccessList(path), private_);
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), QByteArray("(none)"));
+    EXPECT_EQ(Mode(path), 0640u);
+    // A new file beside it takes the folder's list, as any new file there does.
+    const QString fresh = Path(QStringLiteral("nowa.tmr"));
+    EXPECT_EQ(WriteAtomically(fresh, kNew), std::nullopt);
+    EXPECT_TRUE(AccessList(fresh).contains(QStringLiteral("user:65534:rw"))) << AccessList(fresh).toStdString();
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("nowa.tmr"), QStringLiteral("postac.tmr")}));
+}
+
 // A path of some 4,090 bytes, as long as the system takes: every call of
 // the save is made relative to the folder, so no name the save makes passes
 // the system's limit for a whole path. The folders are made one inside the
@@ -392,14 +443,18 @@ TEST_P(Leftovers, NextSaveRemovesOnlyItsOwnStaleTemporaries)
 
 INSTANTIATE_TEST_SUITE_P(
     Folder, Leftovers,
-    ::testing::Values(LeftoverCase{"Stale", ".t.tmr.3kf9wz1q.tmp", true, false, true},
-                      LeftoverCase{"Young", ".t.tmr.3kf9wz1q.tmp", false, false, false},
-                      LeftoverCase{"LiveSave", ".t.tmr.3kf9wz1q.tmp", true, true, false},
-                      LeftoverCase{"OfAnotherFile", ".u.tmr.3kf9wz1q.tmp", true, false, false},
-                      LeftoverCase{"NotTheProgramsPattern", ".t.tmr.3KF9WZ1Q.tmp", true, false, false},
-                      LeftoverCase{"NoRandomPart", ".t.tmr..tmp", true, false, false},
+    ::testing::Values(LeftoverCase{"Stale", ".t.tmr.zelmor-003kf9wz1q7ab.tmp", true, false, true},
+                      LeftoverCase{"Young", ".t.tmr.zelmor-003kf9wz1q7ab.tmp", false, false, false},
+                      LeftoverCase{"LiveSave", ".t.tmr.zelmor-003kf9wz1q7ab.tmp", true, true, false},
+                      LeftoverCase{"OfAnotherFile", ".u.tmr.zelmor-003kf9wz1q7ab.tmp", true, false, false},
+                      LeftoverCase{"NotTheProgramsPattern", ".t.tmr.zelmor-003KF9WZ1Q7AB.tmp", true, false, false},
+                      LeftoverCase{"ShortRandomPart", ".t.tmr.zelmor-3kf9wz1q.tmp", true, false, false},
+                      LeftoverCase{"NoRandomPart", ".t.tmr.zelmor-.tmp", true, false, false},
                       LeftoverCase{"NoRandomPartNorDot", ".t.tmr.tmp", true, false, false},
-                      LeftoverCase{"NotHidden", "t.tmr.3kf9wz1q.tmp", true, false, false}),
+                      LeftoverCase{"APlayersCopy", ".t.tmr.kopia.tmp", true, false, false},
+                      LeftoverCase{"APlayersOldFile", ".t.tmr.old.tmp", true, false, false},
+                      LeftoverCase{"WithoutTheProgramsName", ".t.tmr.3kf9wz1q.tmp", true, false, false},
+                      LeftoverCase{"NotHidden", "t.tmr.zelmor-003kf9wz1q7ab.tmp", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

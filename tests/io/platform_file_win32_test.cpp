@@ -191,20 +191,24 @@ TEST_F(WindowsFiles, SaveRemovesOnlyStaleTemporariesOfItsFile)
         }
         return file;
     };
-    ::CloseHandle(leave(".t.tmr.3kf9wz1q.tmp", true)); // stale
-    ::CloseHandle(leave(".t.tmr.5zz0a.tmp", false));   // young
-    const HANDLE live = leave(".t.tmr.7q2.tmp", true); // held by a live save
-    ::CloseHandle(leave(".u.tmr.3kf9wz1q.tmp", true)); // of another file
-    ::CloseHandle(leave(".t.tmr.3KF9WZ2Q.tmp", true)); // not the program's pattern
+    ::CloseHandle(leave(".t.tmr.zelmor-003kf9wz1q7ab.tmp", true));      // stale
+    ::CloseHandle(leave(".t.tmr.zelmor-0005zz0a1b2c3.tmp", false));     // young
+    const HANDLE live = leave(".t.tmr.zelmor-00000007q2abc.tmp", true); // held by a live save
+    ::CloseHandle(leave(".u.tmr.zelmor-003kf9wz1q7ab.tmp", true));      // of another file
+    ::CloseHandle(leave(".t.tmr.zelmor-003KF9WZ2Q7AB.tmp", true));      // not the program's pattern
+    ::CloseHandle(leave(".t.tmr.kopia.tmp", true));                     // a player's own copy
+    ::CloseHandle(leave(".t.tmr.old.tmp", true));                       // a player's own old file
 
     ASSERT_EQ(WriteAtomically(target, "nowa\r\n"), std::nullopt);
     ::CloseHandle(live);
     EXPECT_EQ(Bytes(target), QByteArray("nowa\r\n"));
     QStringList entries = Entries();
     entries.sort();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral(".t.tmr.3KF9WZ2Q.tmp"), QStringLiteral(".t.tmr.5zz0a.tmp"),
-                                    QStringLiteral(".t.tmr.7q2.tmp"), QStringLiteral(".u.tmr.3kf9wz1q.tmp"),
-                                    QStringLiteral("t.tmr")}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral(".t.tmr.kopia.tmp"), QStringLiteral(".t.tmr.old.tmp"),
+                                    QStringLiteral(".t.tmr.zelmor-00000007q2abc.tmp"),
+                                    QStringLiteral(".t.tmr.zelmor-0005zz0a1b2c3.tmp"),
+                                    QStringLiteral(".t.tmr.zelmor-003KF9WZ2Q7AB.tmp"),
+                                    QStringLiteral(".u.tmr.zelmor-003kf9wz1q7ab.tmp"), QStringLiteral("t.tmr")}));
 }
 
 // The arguments come from the wide command line, the program first.

@@ -2,12 +2,6 @@
 
 #include "io/cp1250.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
-
-#include <algorithm>
-
 namespace zelmor {
 
 namespace {
@@ -40,26 +34,6 @@ QValidator::State Cp1250Validator::validate(QString& input, int& pos) const
     FitToCp1250(input, &p);
     pos = static_cast<int>(p);
     return Acceptable;
-}
-
-void KeepCp1250(QPlainTextEdit& memo)
-{
-    QTextDocument* doc = memo.document();
-    QObject::connect(doc, &QTextDocument::contentsChange, &memo, [doc](int from, int, int added) {
-        if (added <= 0)
-            return;
-        // The reported range may reach past the document's closing break.
-        const int end = std::min(from + added, doc->characterCount() - 1);
-        QTextCursor cursor(doc);
-        cursor.setPosition(from);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        QString text = cursor.selectedText();
-        if (!FitToCp1250(text))
-            return;
-        // Rewriting the range fires contentsChange again; the text fits now,
-        // so that second call changes nothing.
-        cursor.insertText(text);
-    });
 }
 
 } // namespace zelmor

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QValidator>
 
-class QPlainTextEdit;
-
 namespace zelmor {
 
 // Replaces every character that Windows-1250 cannot hold with "?", one "?"
@@ -20,9 +18,5 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
 };
-
-// The same for a memo: every insertion is fitted at once. Line breaks stay
-// line breaks.
-void KeepCp1250(QPlainTextEdit& memo);
 
 } // namespace zelmor

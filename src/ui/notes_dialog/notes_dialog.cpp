@@ -1,6 +1,5 @@
 #include "ui/notes_dialog/notes_dialog.h"
 
-#include "ui/common/cp1250_input.h"
 #include "ui/common/look.h"
 
 #include <QCheckBox>
@@ -84,7 +83,6 @@ NotesDialog::NotesDialog(QWidget* parent)
     // A long line runs on out of sight (the view follows the cursor): the
     // memo has no horizontal bar.
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    KeepCp1250(*memo_);
     KeepLongLinesShaped(*memo_);
     // Ctrl+Y redoes here as in the main window; where it is the desktop's
     // own redo key the memo takes it first, and Ctrl+Shift+Z redoes too.
