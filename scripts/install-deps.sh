@@ -22,6 +22,7 @@ test_packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi   # assistive technology over AT-SPI
     orca                                                # the screen reader, speaking into its log
     clang libclang-rt-14-dev                            # the fuzzer
+    emscripten                                          # the engine as WebAssembly (Node comes with the machine)
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db # packaging
 )
 
