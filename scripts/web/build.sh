@@ -18,7 +18,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # ctest runs the test programs under this machine's Node, which takes none of
 # the options emcmake would add for older ones.
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZELMOR_WERROR=ON -DZELMOR_TESTS="$tests" \
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=ON -DZELMOR_TESTS="$tests" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
