@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
-# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
+# then the engine's WebAssembly build and its tests under Node
+# (scripts/web/test-engine.sh); then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan and runs every test there, failing on any sanitizer report; then
 # builds for Windows and proves the build under Wine (scripts/windows/test.sh)
 # when the Qt for Windows is in its cache, and says that it skipped it when not.
@@ -13,6 +14,9 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+# The engine built as WebAssembly, its tests under Node, and the native and
+# the WebAssembly engine compared.
+scripts/web/test-engine.sh
 
 # Every report ends its process with an error: ASan and UBSan stop at the first
 # one, LeakSanitizer fails the exit. The build runs the test binaries too (test

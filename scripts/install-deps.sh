@@ -25,6 +25,7 @@ test_packages=(
     orca                                                # the screen reader, speaking into its log
     clang libclang-rt-14-dev                            # the fuzzer
     clang-format                                        # the format and include check
+    emscripten                                          # the engine as WebAssembly (Node comes with the machine)
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db # packaging
 )
 
