@@ -135,7 +135,7 @@ export class SheetView {
       caption.textContent = p.text;
       if (p.text2) {
         caption.classList.add('two-lines');
-        caption.append(make('br'), document.createTextNode(p.text2));
+        caption.append(make('br'), document.createTextNode(` ${p.text2}`));
       }
       caption.style.setProperty('--right', p.rect.x - 3);
       at(caption, p.rect);

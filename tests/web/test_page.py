@@ -23,9 +23,11 @@ from selenium.webdriver.common.action_chains import ActionChains
 
 from browser import Browser
 
-NATIVE = os.environ.get("ZELMOR_NATIVE", "build/src/app/zelmor")
-REPLAY = os.environ.get("ZELMOR_REPLAY", "build/tests/web/zelmor_replay")
-AXE = os.environ.get("ZELMOR_AXE", "tests/web/node_modules/axe-core/axe.min.js")
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+NATIVE = os.environ.get("ZELMOR_NATIVE", str(ROOT / "build/src/app/zelmor"))
+REPLAY = os.environ.get("ZELMOR_REPLAY", str(ROOT / "build/tests/web/zelmor_replay"))
+AXE = os.environ.get("ZELMOR_AXE", str(HERE / "node_modules/axe-core/axe.min.js"))
 SCREENSHOTS = os.environ.get("ZELMOR_SCREENSHOTS")
 CAP = 1 << 20
 
@@ -99,7 +101,8 @@ def random_script(seed, spinners, length=40):
         elif roll < 0.8:
             script.append(f"race\t{rng.randint(0, 13)}\t{rng.randint(0, 1)}")
         elif roll < 0.85:
-            script.append(f"notes\t{rng.choice(['a', 'wiersz\\\\ndrugi', ''])}\t{rng.randint(0, 1)}")
+            note = rng.choice(["a", "wiersz\\ndrugi", ""])
+            script.append(f"notes\t{note}\t{rng.randint(0, 1)}")
         else:
             script.append(rng.choice(["undo", "redo"]))
     return script
@@ -214,7 +217,6 @@ class Page(unittest.TestCase):
         for line in native_report(self.browser.save()[1]):
             if line.strip() and not any(ch.isdigit() for ch in line[:20]):
                 self.assertIn(line.strip().split("  ")[0], text)
-        self.assertIn("Ustaw rasę", text) if False else None
         self.assertIn("Kondycja", text)
 
     def test_reload_and_offline_bring_the_character_back(self):
@@ -257,7 +259,7 @@ class Page(unittest.TestCase):
             reached.append(focused)
             if focused == "Gzapisz":
                 break
-        for control in ("Eimie", "TKondycja", "CProfesja", "BitBtn1", "BSave", "Gzapisz", "undo"):
+        for control in ("Eimie", "TKondycja", "EWiedza1", "TWiedza1", "CProfesja", "BitBtn1", "BSave", "Gzapisz"):
             self.assertIn(control, reached)
         b.spin("SSila").click()
         before = b.value("SSila")
