@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
-# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
+# then builds the web edition and plays it in headless Chromium; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan and runs every test there, failing on any sanitizer report; then
 # builds for Windows and proves the build under Wine (scripts/windows/test.sh)
 # when the Qt for Windows is in its cache, and says that it skipped it when not.
@@ -13,6 +13,11 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug -DZELMOR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The web edition: the engine built as WebAssembly and the site around it,
+# played in headless Chromium against the desktop program just built.
+scripts/web/build.sh
+tests/web/run.sh build-web/site
 
 # Every report ends its process with an error: ASan and UBSan stop at the first
 # one, LeakSanitizer fails the exit. The build runs the test binaries too (test

@@ -21,6 +21,7 @@ test_packages=(
     imagemagick poppler-utils                           # pictures and PDFs read back
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi   # assistive technology over AT-SPI
     orca                                                # the screen reader, speaking into its log
+    emscripten chromium chromium-driver python3-selenium # the web edition, built and played in a browser
     clang libclang-rt-14-dev                            # the fuzzer
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db # packaging
 )
