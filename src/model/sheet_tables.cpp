@@ -36,16 +36,16 @@ constexpr std::array<S::SpinnerInfo, 2> kBudgets{{
 
 constexpr auto kSpinners = [] {
     std::array<S::SpinnerInfo, kTraits.size() + kSkillCatalogue.size() + kBudgets.size()> spinners{};
-    auto next = std::ranges::copy(kTraits, spinners.begin()).out;
+    auto next = std::copy(kTraits.begin(), kTraits.end(), spinners.begin());
     for (const SkillInfo& skill : kSkillCatalogue)
         *next++ = {skill.Name, skill.Member, K::Skill, &S::StepSkill, skill.Release};
-    std::ranges::copy(kBudgets, next);
+    std::copy(kBudgets.begin(), kBudgets.end(), next);
     return spinners;
 }();
 
 constexpr auto kSlots = [] {
     constexpr auto isSlot = [](const SkillInfo& skill) { return skill.SlotName != nullptr; };
-    std::array<S::SlotInfo, std::ranges::count_if(kSkillCatalogue, isSlot)> slots{};
+    std::array<S::SlotInfo, std::count_if(kSkillCatalogue.begin(), kSkillCatalogue.end(), isSlot)> slots{};
     auto next = slots.begin();
     for (const SkillInfo& skill : kSkillCatalogue)
         if (isSlot(skill))

@@ -10,6 +10,9 @@ namespace zelmor {
 // In percent; the first is the sheet's pixel grid itself.
 constexpr int kZoomSteps[] = {100, 125, 150, 175, 200, 250, 300};
 
-constexpr bool IsZoomStep(int percent) { return std::ranges::find(kZoomSteps, percent) != std::end(kZoomSteps); }
+constexpr bool IsZoomStep(int percent)
+{
+    return std::find(std::begin(kZoomSteps), std::end(kZoomSteps), percent) != std::end(kZoomSteps);
+}
 
 } // namespace zelmor

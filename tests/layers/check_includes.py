@@ -3,7 +3,9 @@
 
 An include names its layer ("model/sheet.h"), and none runs up: the model
 includes only the model; the core the model and the core; io those and io; the ui io and the model; the
-app all of them. Inside the ui, ui/common stands on io alone, the sheet
+app all of them. Beside that line, the engine that front ends other than
+the window drive (engine/) includes the model and the core, and nothing
+else includes it. Inside the ui, ui/common stands on io alone, the sheet
 control (ui/sheet) on ui/common, and each small window's folder on
 ui/common; the window shell (ui/main_window) and the files at ui/'s top
 use them all. And no two modules (a header with its source) include each
@@ -23,6 +25,9 @@ import tempfile
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 LAYERS = ("model", "core", "io", "ui", "app")
+# Folders beside the line of layers: what each may include besides itself.
+# No other folder includes them.
+BESIDE = {"engine": {"model", "core"}}
 # Inside the ui: what each folder may include besides its own folder. A
 # folder not named here (the small windows) may include ui/common.
 UI_MAY_INCLUDE = {
@@ -51,10 +56,15 @@ def Faults(src):
             if included in GENERATED or included.endswith(".moc"):
                 continue
             target_layer = included.split("/")[0]
-            if target_layer not in LAYERS or not (src / included).is_file():
+            if (target_layer not in LAYERS and target_layer not in BESIDE) or not (src / included).is_file():
                 faults.append(f"{name}: #include \"{included}\" does not name a file of a layer")
                 continue
-            if layer in LAYERS and LAYERS.index(target_layer) > LAYERS.index(layer):
+            if layer in BESIDE and target_layer != layer and target_layer not in BESIDE[layer]:
+                faults.append(f"{name}: #include \"{included}\": {layer}/ may include only "
+                              + " and ".join(f"{t}/" for t in sorted(BESIDE[layer])))
+            elif target_layer in BESIDE and layer != target_layer:
+                faults.append(f"{name}: #include \"{included}\": nothing outside {target_layer}/ includes it")
+            elif layer in LAYERS and LAYERS.index(target_layer) > LAYERS.index(layer):
                 faults.append(f"{name}: #include \"{included}\" runs up from {layer}/ to {target_layer}/")
             elif layer == target_layer == "ui":
                 own, other = UiFolder(name), UiFolder(included)
@@ -120,9 +130,10 @@ def WayRound(group, edges):
 SELF_TEST_TREE = {
     "model/rules.h": '#include "io/file.h"\n',
     "core/codec.h": '#include "io/file.h"\n',
+    "engine/engine.h": '#include "core/codec.h"\n#include "io/file.h"\n',
     "io/file.h": "",
     "ui/common/box.cpp": '#include "ui/main_window/window.h"\n#include "ui/program_icon.h"\n',
-    "ui/program_icon.h": "",
+    "ui/program_icon.h": '#include "engine/engine.h"\n',
     "ui/sheet/view.cpp": '#include "ui/sheet/view.h"\n#include "ui/sheet/names.h"\n#include "ui/main_window/window.h"\n',
     "ui/sheet/view.h": "",
     "ui/sheet/names.h": "",
@@ -132,10 +143,12 @@ SELF_TEST_TREE = {
 }
 SELF_TEST_FAULTS = [
     'core/codec.h: #include "io/file.h" runs up from core/ to io/',
+    'engine/engine.h: #include "io/file.h": engine/ may include only core/ and model/',
     'model/rules.h: #include "io/file.h" runs up from model/ to io/',
     'ui/common/box.cpp: #include "ui/main_window/window.h": ui/common/ may not include ui/main_window/',
     'ui/common/box.cpp: #include "ui/program_icon.h": ui/common/ may not include the top of ui/',
     'ui/main_window/window.h: #include "app/start.h" runs up from ui/ to app/',
+    'ui/program_icon.h: #include "engine/engine.h": nothing outside engine/ includes it',
     'ui/sheet/names.cpp: #include "bare.h" does not name a file of a layer',
     'ui/sheet/view.cpp: #include "ui/main_window/window.h": ui/sheet/ may not include ui/main_window/',
     "these include each other: app/start -> ui/main_window/window -> app/start",

@@ -35,7 +35,7 @@ TEST(SkillCatalogue, HoldsEachSkillOnceWithItsOwnNames)
     };
     int named = 0, slots = 0;
     for (const SkillInfo& skill : kSkillCatalogue) {
-        EXPECT_EQ(std::ranges::count(members, skill.Member), 0) << skill.Name;
+        EXPECT_EQ(std::count(members.begin(), members.end(), skill.Member), 0) << skill.Name;
         members.push_back(skill.Member);
         EXPECT_EQ(skill.Name[0], 'S') << skill.Name;
         for (const char* name : {skill.Name, skill.Box, skill.Caption.Label, skill.Caption2.Label, skill.SlotEdit})
