@@ -23,3 +23,4 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZELMOR_WERROR=ON 
 cmake --build "$build" -j"$(nproc)"
 
 # --- the site: the page's own files beside the module (web/) go below ---
+scripts/web/assemble-site.sh "$build" build-web/site >/dev/null
