@@ -325,5 +325,6 @@ document.addEventListener('visibilitychange', keepNow);
 $('starting').remove();
 $('sheet').hidden = false;
 document.documentElement.dataset.ready = 'true';
+performance.mark('sheet-ready');
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
