@@ -1,57 +1,25 @@
 #include "engine/engine.h"
 
 #include "engine/json_writer.h"
+#include "core/layout_table.h"
+#include "core/spoken_words.h"
 #include "model/step_outcome.h"
+
+#include <variant>
 
 namespace zelmor {
 
 namespace {
 
-// The budget counters, in sheet order.
-struct CounterRow {
-    const char* Name;
-    CounterBox Sheet::*Box;
-};
-constexpr CounterRow kCounters[] = {
-    {"EPozostalo", &Sheet::EPozostalo},
-    {"EUmiejetnosci", &Sheet::EUmiejetnosci},
-    {"EIloscU", &Sheet::EIloscU},
-};
-
-const char* CounterName(CounterBox Sheet::*box)
-{
-    for (const CounterRow& counter : kCounters)
-        if (counter.Box == box)
-            return counter.Name;
-    return "";
-}
-
-struct FlagRow {
-    const char* Name;
-    Label Sheet::*Flag;
-};
-constexpr FlagRow kFlags[] = {{"Lplus", &Sheet::Lplus}, {"LPunc", &Sheet::LPunc}};
-
-// A slot's name box is its spinner's name with "E" for "S" (SWiedza1, EWiedza1).
-std::string SlotBoxName(const Sheet::SlotInfo& slot)
-{
-    std::string name = Sheet::Info(slot.Level).Name;
-    name.front() = 'E';
-    return name;
-}
-
-// The box the user types into under this name, or none: the identity's three
-// boxes and the twenty slot names.
+// The box the user types into under this name, or none: the layout's edits
+// (the identity) and the slots' name edits.
 std::string Sheet::*TypedBox(std::string_view name)
 {
-    for (const Sheet::TextInfo& text : Sheet::Texts()) {
-        const std::string_view box = text.Name;
-        if (box == name && (box == "Eimie" || box == "ERasa" || box == "EProfesja"))
-            return text.Member;
-    }
-    for (const Sheet::SlotInfo& slot : Sheet::Slots())
-        if (SlotBoxName(slot) == name)
-            return slot.Name;
+    const layout::SheetRow* row = layout::FindRow(name);
+    if (const auto* edit = row ? std::get_if<layout::TextEdit>(row) : nullptr; edit && name == edit->Name)
+        return edit->Member;
+    if (const auto* slot = row ? std::get_if<layout::SlotRow>(row) : nullptr; slot && name == slot->NameEdit)
+        return slot->NameMember;
     return nullptr;
 }
 
@@ -84,25 +52,32 @@ std::string Engine::State() const
         json.EndObject();
     }
     json.EndObject();
+    // The boxes in the layout's order: the page finds each under its control's name.
     json.Key("counters").BeginObject();
-    for (const CounterRow& counter : kCounters) {
-        const CounterBox& box = sheet.*counter.Box;
-        json.Key(counter.Name).BeginObject().Key("text").String(box.Text).Key("overspent").Boolean(box.Red);
-        json.EndObject();
-    }
+    for (const layout::SheetRow& row : layout::Rows())
+        if (const auto* counter = std::get_if<layout::CounterRow>(&row)) {
+            const CounterBox& box = sheet.*counter->Member;
+            json.Key(counter->Name).BeginObject().Key("text").String(box.Text).Key("overspent").Boolean(box.Red);
+            json.EndObject();
+        }
     json.EndObject();
     json.Key("texts").BeginObject();
-    for (const Sheet::TextInfo& text : Sheet::Texts())
-        json.Key(text.Name).String(sheet.*text.Member);
-    for (const Sheet::SlotInfo& slot : Sheet::Slots())
-        json.Key(SlotBoxName(slot)).String(sheet.*slot.Name);
+    for (const layout::SheetRow& row : layout::Rows()) {
+        if (const auto* edit = std::get_if<layout::TextEdit>(&row))
+            json.Key(edit->Name).String(sheet.*edit->Member);
+        else if (const auto* box = std::get_if<layout::DerivedBox>(&row))
+            json.Key(box->Name).String(sheet.*box->Member);
+        else if (const auto* slot = std::get_if<layout::SlotRow>(&row))
+            json.Key(slot->NameEdit).String(sheet.*slot->NameMember);
+    }
     json.EndObject();
     json.Key("flags").BeginObject();
-    for (const FlagRow& flag : kFlags) {
-        const Label& label = sheet.*flag.Flag;
-        json.Key(flag.Name).BeginObject().Key("caption").String(label.Caption).Key("visible").Boolean(label.Visible);
-        json.EndObject();
-    }
+    for (const layout::SheetRow& row : layout::Rows())
+        if (const auto* flag = std::get_if<layout::FlagLabel>(&row)) {
+            const Label& label = sheet.*flag->Member;
+            json.Key(flag->Name).BeginObject().Key("caption").String(label.Caption);
+            json.Key("visible").Boolean(label.Visible).EndObject();
+        }
     json.EndObject();
     json.Key("profession").BeginObject();
     json.Key("ticked").Boolean(sheet.CProfesja).Key("enabled").Boolean(sheet.EProfesjaEnabled);
@@ -142,13 +117,7 @@ std::string Engine::Step(std::string_view name, bool up)
     const StepOutcome outcome = DescribeStep(before, editor_.sheet(), spinner->Member, direction);
     editor_.Release(spinner->Member);
     json.Key("level").Integer(outcome.Level).Key("refused").String(RefusalName(outcome.Refused));
-    json.Key("changed").BeginArray();
-    for (const StepOutcome::Counter& counter : outcome.Changed) {
-        json.BeginObject().Key("name").String(CounterName(counter.Box));
-        json.Key("text").String(counter.Now.Text).Key("overspent").Boolean(counter.Now.Red);
-        json.Key("picks").Boolean(counter.Picks).EndObject();
-    }
-    json.EndArray();
+    json.Key("spoken").String(layout::SpokenStep(outcome));
     json.EndObject();
     return json.Take();
 }

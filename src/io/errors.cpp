@@ -1,10 +1,17 @@
 #include "io/errors.h"
 
+#include "core/messages.h"
+
 namespace zelmor {
 
 namespace {
 
-const QString kInvalidFilename = QStringLiteral("Invalid filename");
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// A text about a path: the path goes in on Qt's side, so that a name that
+// Windows allows but UTF-8 cannot hold (a lone half of a surrogate pair)
+// shows as it was given.
+QString AboutPath(std::string (*text)(std::string_view), const QString& path) { return FromUtf8(text("%1")).arg(path); }
 
 } // namespace
 
@@ -15,7 +22,7 @@ QString FileErrorText(const platform::FileError& error, const QString& path)
     case Kind::NotFound:
         return QStringLiteral("File not found");
     case Kind::InvalidName:
-        return kInvalidFilename;
+        return FromUtf8(std::string(kInvalidFilename));
     case Kind::TooManyFiles:
         return QStringLiteral("Too many open files");
     case Kind::AccessDenied:
@@ -36,38 +43,19 @@ QString FileErrorText(int err, const QString& path) { return FileErrorText(platf
 
 Failure RefuseUnusablePath(const QString& path)
 {
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return kInvalidFilename;
+    if (const Refusal refused = RefuseUnusablePath(path.toStdString()))
+        return FromUtf8(*refused);
     return std::nullopt;
 }
 
-QString NotARegularFile(const QString& path) { return QStringLiteral("'%1' nie jest zwykłym plikiem").arg(path); }
+QString NotARegularFile(const QString& path) { return AboutPath(NotARegularFileText, path); }
 
-QString TooLargeToLoad(const QString& path) { return QStringLiteral("'%1' jest za duży na plik postaci").arg(path); }
+QString TooLargeToLoad(const QString& path) { return AboutPath(TooLargeToLoadText, path); }
 
-QString Quoted(std::string_view utf8)
-{
-    constexpr int kLongest = 100;
-    // The byte where character 101 starts, if there is one.
-    int characters = 0;
-    size_t end = 0;
-    for (; end < utf8.size(); ++end) {
-        const bool starts = (static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80;
-        if (starts && ++characters > kLongest)
-            break;
-    }
-    const QString head = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(end));
-    return end < utf8.size() ? head + u'…' : head;
-}
+QString Quoted(std::string_view utf8) { return FromUtf8(QuotedText(utf8)); }
 
-QString InvalidInteger(const std::string& text)
-{
-    return QStringLiteral("'%1' is not a valid integer value").arg(Quoted(text));
-}
+QString InvalidInteger(const std::string& text) { return FromUtf8(InvalidIntegerText(text)); }
 
-QString InvalidBoolean(const std::string& text)
-{
-    return QStringLiteral("'%1' is not a valid boolean value").arg(Quoted(text));
-}
+QString InvalidBoolean(const std::string& text) { return FromUtf8(InvalidBooleanText(text)); }
 
 } // namespace zelmor

@@ -11,7 +11,8 @@
 namespace zelmor {
 
 // What went wrong, as the user reads it (the window adds the full stop);
-// nothing on success.
+// nothing on success. The texts that are not about the system's file calls
+// are the core's (core/messages.h); these are them for Qt's types.
 using Failure = std::optional<QString>;
 
 // The message for a failed open, create, read or write; path is the file
@@ -23,9 +24,7 @@ QString FileErrorText(int err, const QString& path);
 // output that cannot be written: code is an errno value on every system.
 QString IoErrorText(int code);
 
-// "Invalid filename" for a path no file can have: an empty one, or one that
-// holds U+0000, which the system would take as its end and so open another
-// file than the one chosen. Checked before anything is opened.
+// "Invalid filename" for a path no file can have (core/messages.h).
 [[nodiscard]] Failure RefuseUnusablePath(const QString& path);
 
 // What the loader, the report and the save say of a device, a pipe or a
@@ -35,9 +34,7 @@ QString NotARegularFile(const QString& path);
 // What the loader says of a file past its cap.
 QString TooLargeToLoad(const QString& path);
 
-// A value from a file or a box as an error text quotes it: the first 100
-// characters, then "…" when there are more, so that a line of megabytes
-// makes a short message.
+// A value from a file or a box as an error text quotes it (QuotedText).
 QString Quoted(std::string_view utf8);
 
 QString InvalidInteger(const std::string& text);

@@ -1,35 +1,28 @@
 #pragma once
 
 #include "model/additional_info.h"
-#include "io/errors.h"
 #include "model/sheet.h"
-#include "model/skills.h"
+#include "core/report_lines.h"
+#include "io/errors.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-#include <span>
 #include <string>
 #include <vector>
 
 namespace zelmor {
 
-// The report's lines in UTF-8, without line ends. When Error is set the
-// report stopped part way and Lines must not be used.
+// The report's lines (core/report_lines.h) with the error for Qt's types.
+// When Error is set the report stopped part way and Lines must not be used.
 struct ReportResult {
     std::vector<std::string> Lines;
     Failure Error;
 };
 
-// The character report: the sheet as its boxes show it, the notes while
-// CDolacz asks for them, and the date and time as already formatted. Changes
-// nothing; a counter box that holds no integer stops it.
+// CharacterReportLines, its error as a QString.
 ReportResult CharacterReport(const Sheet& sheet, const AdditionalInfo& info, const std::string& date,
                              const std::string& time);
-
-// Every skill in the order the report lists it: the spoken languages, the
-// written ones, then the other skills.
-std::span<const SkillRef> ReportSkillOrder();
 
 struct ReportDateTime {
     std::string Date, Time;

@@ -1,12 +1,12 @@
 #include "io/report_file.h"
 
+#include "core/report_lines.h"
 #include "io/cp1250.h"
-#include "io/file_names.h"
 #include "io/platform_file.h"
 
 namespace zelmor {
 
-QString ReportProposedName(const Sheet& sheet) { return ProposedFileName(sheet, u"txt"); }
+QString ReportProposedName(const Sheet& sheet) { return QString::fromStdString(ReportProposedFileName(sheet)); }
 
 OutputResult AppendReport(const QString& path, const std::vector<std::string>& lines)
 {
@@ -20,6 +20,6 @@ OutputResult AppendReport(const QString& path, const std::vector<std::string>& l
     return OutputResult::Done();
 }
 
-QString ReportAppendedMessage() { return QStringLiteral("Zapis został dodany do pliku."); }
+QString ReportAppendedMessage() { return QString::fromStdString(std::string(kReportAppended)); }
 
 } // namespace zelmor

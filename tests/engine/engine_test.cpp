@@ -57,11 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Engine, TellsARefusedStepAndTheCountersItChanged)
 {
     Engine engine;
-    EXPECT_EQ(engine.Step("SKondycja", false), R"({"level":1,"refused":"min","changed":[]})");
+    EXPECT_EQ(engine.Step("SKondycja", false), R"({"level":1,"refused":"min","spoken":"Nie mniej: 1 to minimum"})");
     EXPECT_FALSE(engine.Undo()) << "a refused step changes nothing";
-    EXPECT_EQ(
-        engine.Step("SKondycja", true),
-        R"({"level":2,"refused":"","changed":[{"name":"EPozostalo","text":"24","overspent":false,"picks":false}]})");
+    EXPECT_EQ(engine.Step("SKondycja", true), R"({"level":2,"refused":"","spoken":"2. Pozostało: 24"})");
 }
 
 TEST(Engine, RefusesNamesOfNoControlAndBoxesNotTypedInto)
