@@ -13,7 +13,6 @@ const $ = (id) => document.getElementById(id);
 
 const module = await createEngine();
 const engine = new module.Engine();
-const texts = JSON.parse(module.texts());
 const layout = readLayout(module.layout());
 
 let state = null;
@@ -129,7 +128,10 @@ for (const [row, text] of JSON.parse(module.races()).entries()) {
   option.textContent = text;
   raceList.append(option);
 }
+// The chooser shows what it held when it was last closed, as the window's.
 function chooseRace() {
+  raceList.selectedIndex = state.race.row;
+  $('CZezwalaj').checked = state.race.above4;
   raceDialog.returnValue = '';
   raceDialog.showModal();
   raceList.focus();
@@ -195,7 +197,7 @@ function pickCharacterFile() {
 }
 
 const limits = {
-  maxFileSize: module.maxFileSize(),
+  get maxFileSize() { return module.maxFileSize(); },
   tooLarge: (name) => module.tooLargeToLoad(name),
   unreadable: (name) => module.notARegularFile(name),
 };
@@ -242,7 +244,7 @@ async function appendReport() {
   if (report.error) return tell(report.error);
   try {
     const how = await files.appendToFile(engine.reportBytes(), report.name, files.REPORT_TYPES);
-    if (how === 'appended') await tell(texts.reportAppended);
+    if (how === 'appended') await tell(JSON.parse(module.texts()).reportAppended);
   } catch (error) {
     if (!files.cancelled(error)) tell(error.message);
   }
@@ -316,9 +318,6 @@ const kept = store.kept();
 if (kept && !engine.load(kept.bytes) && kept.professionTicked) engine.tickProfession(true);
 if (typeof engine.forgetHistory === 'function') engine.forgetHistory();
 redraw();
-// The chooser starts on the row of the race the sheet shows, as the window's
-// starts on the fresh sheet's race.
-raceList.selectedIndex = [...raceList.options].findIndex((o) => o.textContent === state.texts.ERasa);
 addEventListener('pagehide', keepNow);
 document.addEventListener('visibilitychange', keepNow);
 

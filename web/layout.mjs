@@ -2,41 +2,38 @@
 // the window is built from), read into the few shapes the page draws, and
 // each place sorted into the group it stands in when the sheet is one column.
 
-// A rectangle given as {x, y, w, h}, {x, y, width, height} or [x, y, w, h].
 function rect(r) {
-  if (!r) return null;
-  if (Array.isArray(r)) return { x: r[0], y: r[1], w: r[2] ?? 0, h: r[3] ?? 0 };
-  return { x: r.x ?? 0, y: r.y ?? 0, w: r.w ?? r.width ?? 0, h: r.h ?? r.height ?? 0 };
+  return r ? { x: r.x, y: r.y, w: r.w, h: r.h } : null;
 }
 
-function names(value) {
-  if (!value) return [];
-  return Array.isArray(value) ? value : String(value).split(' ').filter(Boolean);
+// The table's kinds of row, by the names the page draws them under.
+const KINDS = {
+  spinner: 'row', slot: 'slot', leftCaption: 'caption', rightCaption: 'right', edit: 'edit', box: 'box',
+  counter: 'counter', flag: 'flag', tick: 'check', button: 'button', picture: 'picture',
+};
+
+function point(at) {
+  return at ? { x: at.x, y: at.y, w: 0, h: 0 } : null;
 }
 
-const KINDS = ['row', 'slot', 'caption', 'right', 'edit', 'box', 'counter', 'flag', 'check', 'button', 'picture'];
-
-function kindOf(value) {
-  const kind = String(value).toLowerCase();
-  return KINDS.includes(kind) ? kind : 'caption';
-}
-
-// One place of the table with the names the page uses.
+// One row of the table with the names the page uses.
 function place(row) {
+  const captions = row.captions ?? [];
+  const named = row.names ?? {};
   const p = {
-    kind: kindOf(row.kind),
+    kind: KINDS[row.kind] ?? 'caption',
     name: row.name,
     box: row.box ?? null,
-    label: row.label ?? null,
-    text: row.text ?? row.caption ?? '',
-    text2: row.text2 ?? row.caption2 ?? '',
-    rect: rect(row.rect ?? row),
+    label: row.nameEdit ?? captions[0]?.name ?? null,
+    text: row.text ?? captions[0]?.text ?? '',
+    text2: captions[1]?.text ?? '',
+    rect: rect(row.rect ?? row.nameRect ?? row.boxRect) ?? point(row.at) ??
+      { x: row.right ?? 0, y: row.top ?? 0, w: 0, h: row.height ?? 0 },
     bold: Boolean(row.bold),
-    heading: Boolean(row.heading),
-    names: names(row.names),
+    heading: Boolean(named.heading),
+    names: named.controls ?? [],
     tip: row.tip ?? '',
-    glyph: row.glyph ?? null,
-    accessibleName: row.accessibleName ?? row.accessible ?? '',
+    glyph: row.glyph || null,
   };
   p.boxRect = rect(row.boxRect) ?? boxRect(p);
   p.spinnerRect = rect(row.spinnerRect) ?? spinnerRect(p);
@@ -87,13 +84,9 @@ function controlGroups(places) {
 
 export function readLayout(json) {
   const data = typeof json === 'string' ? JSON.parse(json) : json;
-  const rows = data.rows ?? data.places ?? data.controls ?? [];
-  const places = rows.map(place);
-  const size = data.size ?? data;
-  const width = size.width ?? size.w ?? 790;
-  const height = size.height ?? size.h ?? 550;
-  const dividers = (data.dividers ?? data.lines ?? []).map((d) =>
-    Array.isArray(d) ? { x1: d[0], y1: d[1], x2: d[2], y2: d[3] } : d);
+  const places = data.rows.map(place);
+  const { width, height } = data;
+  const dividers = data.dividers.map((d) => ({ x1: d.from.x, y1: d.from.y, x2: d.to.x, y2: d.to.y }));
 
   const group = controlGroups(places);
   for (const p of places) {

@@ -2,13 +2,6 @@
 // then shown again from the engine's state after each gesture. The view
 // computes nothing; it tells its owner what the player did.
 
-const GLYPHS = {
-  GDrukuj: 'glyphs/printer.svg',
-  Gzapisz: 'glyphs/floppy.svg',
-  GPdf: 'glyphs/pdf.svg',
-  BitBtn1: 'glyphs/new-page.svg',
-};
-
 function make(tag, className, attributes = {}) {
   const e = document.createElement(tag);
   if (className) e.className = className;
@@ -219,8 +212,8 @@ export class SheetView {
 
   button(p) {
     const b = at(make('button', 'sheet-button', { type: 'button', id: p.name }), p.rect);
-    const glyph = GLYPHS[p.name];
-    if (glyph) b.append(make('img', 'glyph', { src: glyph, alt: '' }));
+    // The table names the picture; glyphs/ has one of each name.
+    if (p.glyph) b.append(make('img', 'glyph', { src: `glyphs/${p.glyph}.svg`, alt: '' }));
     if (p.text) b.append(document.createTextNode(p.text));
     else b.setAttribute('aria-label', this.nameOf(p.name));
     if (p.tip) b.title = p.tip;

@@ -82,7 +82,7 @@ def play(browser, script):
 
 # The worked example of the desktop's manual: an elf, Siła raised twice,
 # Walka bronią taken to 2, a name, notes in the report.
-ELF = ["race\t1\t0", "step\tSSila\t1", "step\tSSila\t1", "step\tSWalkabronia\t1", "step\tSWalkabronia\t1",
+ELF = ["race\t2\t0", "step\tSSila\t1", "step\tSSila\t1", "step\tSWalkabronia\t1", "step\tSWalkabronia\t1",
        "type\tEimie\tJan", "tick\t1", "type\tEProfesja\tŁucznik", "notes\tz lasu\\nłuk długi\t1"]
 
 
