@@ -132,7 +132,9 @@ class Browser:
         self.by_id("race-ok").click()
 
     def set_notes(self, text, in_report):
+        """The notes window filled and closed; whether that changed the notes."""
         self.press("Binfo")
+        before = self.js("return [document.getElementById('MInfo').value, document.getElementById('CDolacz').checked]")
         memo = self.by_id("MInfo")
         memo.send_keys(Keys.CONTROL, "a")
         memo.send_keys(Keys.DELETE)
@@ -141,7 +143,9 @@ class Browser:
         box = self.by_id("CDolacz")
         if box.is_selected() != in_report:
             box.click()
+        after = self.js("return [document.getElementById('MInfo').value, document.getElementById('CDolacz').checked]")
         self.by_id("notes-ok").click()
+        return after != before
 
     def message(self):
         """The message box's text while it is open, else None."""

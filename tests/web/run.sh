@@ -2,7 +2,7 @@
 # Plays the web edition in Debian's headless Chromium (tests/web/test_page.py):
 # serves the assembled site on a free port of 127.0.0.1 for the run and stops
 # it after. Needs the site (scripts/web/build.sh), the desktop program and the
-# native gesture replayer from the Debian build (build/), and axe-core from
+# native engine's script runner from the Debian build (build/), and axe-core from
 # tests/web/package-lock.json (installed here when missing).
 #   tests/web/run.sh [SITE-FOLDER] [unittest names...]
 set -euo pipefail
@@ -24,5 +24,5 @@ done
 
 cd "$here"
 ZELMOR_SITE_URL="http://127.0.0.1:$port/" ZELMOR_NATIVE="${ZELMOR_NATIVE:-$root/build/src/app/zelmor}" \
-ZELMOR_REPLAY="${ZELMOR_REPLAY:-$root/build/tests/web/zelmor_replay}" \
+ZELMOR_ENGINE_SCRIPT="${ZELMOR_ENGINE_SCRIPT:-$root/build/tests/engine/engine_script}" \
     /usr/bin/python3 -m unittest -v "${@:-test_page}"

@@ -6,7 +6,7 @@ and the network going away, and the page holds up on a phone, under axe-core
 and from the keyboard alone.
 
 Environment: ZELMOR_SITE_URL (the served site), ZELMOR_NATIVE (the desktop
-program), ZELMOR_REPLAY (the native engine's gesture replayer), ZELMOR_AXE
+program), ZELMOR_ENGINE_SCRIPT (the native engine's script runner), ZELMOR_AXE
 (axe.min.js), ZELMOR_SCREENSHOTS (a folder for the page's pictures)."""
 
 import os
@@ -26,16 +26,25 @@ from browser import Browser
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 NATIVE = os.environ.get("ZELMOR_NATIVE", str(ROOT / "build/src/app/zelmor"))
-REPLAY = os.environ.get("ZELMOR_REPLAY", str(ROOT / "build/tests/web/zelmor_replay"))
+ENGINE_SCRIPT = os.environ.get("ZELMOR_ENGINE_SCRIPT", str(ROOT / "build/tests/engine/engine_script"))
 AXE = os.environ.get("ZELMOR_AXE", str(HERE / "node_modules/axe-core/axe.min.js"))
 SCREENSHOTS = os.environ.get("ZELMOR_SCREENSHOTS")
 CAP = 1 << 20
 
 
-def native_save(script):
-    """The bytes the native engine saves after the gestures."""
-    return subprocess.run([REPLAY], input="\n".join(script).encode("utf-8") + b"\n", check=True,
-                          capture_output=True).stdout
+def native_save(gestures):
+    """The bytes the native engine saves after the gestures (as play() returns them)."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8") as script:
+        script.write("\n".join(["new", *gestures, "save"]) + "\n")
+        script.flush()
+        out = subprocess.run([ENGINE_SCRIPT, script.name], check=True, capture_output=True).stdout
+    last = out.decode("utf-8").splitlines()[-1]
+    assert last.startswith("save: "), last
+    return bytes.fromhex(last.rsplit(" ", 1)[1])
+
+
+def hexed(text):
+    return text.encode("utf-8").hex()
 
 
 def native_refusal(name, content):
@@ -60,24 +69,37 @@ def native_report(character):
 
 
 def play(browser, script):
-    """Runs a gesture script in the page as a player would."""
+    """Runs a gesture script in the page as a player would; returns the
+    gestures the page made, as the native engine's script runner takes them."""
+    made = []
     for line in script:
         word, *args = line.split("\t")
         if word == "step":
             browser.step(args[0], args[1] == "1")
+            made.append(f"step {args[0]} {'up' if args[1] == '1' else 'down'}")
         elif word == "type":
-            browser.type(args[0], args[1] if len(args) > 1 else "")
+            text = args[1] if len(args) > 1 else ""
+            if not browser.by_id(args[0]).is_enabled():
+                continue
+            browser.type(args[0], text)
+            made += [f"type {args[0]} {hexed(text)}", "end"]
         elif word == "tick":
             if browser.by_id("CProfesja").is_selected() != (args[0] == "1"):
                 browser.by_id("CProfesja").click()
+                made.append(f"tick {args[0]}")
         elif word == "race":
             browser.choose_race(int(args[0]), args[1] == "1")
+            made.append(f"race {args[0]} {args[1]}")
         elif word == "notes":
-            browser.set_notes(args[0].replace("\\n", "\n"), args[1] == "1")
+            text = args[0].replace("\\n", "\n")
+            if browser.set_notes(text, args[1] == "1"):
+                made.append(f"notes {hexed(text)} {args[1]}")
         elif word in ("undo", "redo"):
             browser.press(word)
+            made.append(word)
         else:
             raise ValueError(line)
+    return made
 
 
 # The worked example of the desktop's manual: an elf, Siła raised twice,
@@ -123,10 +145,10 @@ class Page(unittest.TestCase):
         self.assertEqual(data.count(b"\r\n"), 399)
 
     def test_worked_example_saves_the_same_bytes(self):
-        play(self.browser, ELF)
+        made = play(self.browser, ELF)
         name, data = self.browser.save()
         self.assertEqual(name, "Jan-Elf.tmr")
-        self.assertEqual(data, native_save(ELF))
+        self.assertEqual(data, native_save(made))
 
     def test_random_gestures_save_the_same_bytes(self):
         spinners = self.browser.js("return [...document.querySelectorAll('[data-spinner]')].map(e => e.dataset.spinner)")
@@ -134,9 +156,8 @@ class Page(unittest.TestCase):
             with self.subTest(seed=seed):
                 self.browser.js("localStorage.clear()")
                 self.browser.reload()
-                script = random_script(seed, spinners)
-                play(self.browser, script)
-                self.assertEqual(self.browser.save()[1], native_save(script))
+                made = play(self.browser, random_script(seed, spinners))
+                self.assertEqual(self.browser.save()[1], native_save(made))
 
     def test_refused_files_leave_the_sheet_and_say_why(self):
         play(self.browser, ["step\tSKondycja\t1", "type\tEimie\tOla"])
@@ -367,10 +388,10 @@ class Downloads(unittest.TestCase):
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def test_save_and_report_download_without_a_picker(self):
-        play(self.browser, ELF)
+        made = play(self.browser, ELF)
         self.browser.press("BSave")
         data = self.browser.wait_download("Jan-Elf.tmr")
-        self.assertEqual(data, native_save(ELF))
+        self.assertEqual(data, native_save(made))
         self.browser.press("Gzapisz")
         report = self.browser.wait_download("Jan-Elf.txt").decode("cp1250").split("\r\n")
         self.assertEqual(len(report) - 1, len(native_report(data)))
