@@ -262,6 +262,23 @@ class Page(unittest.TestCase):
         self.assertLessEqual(set(origins), {self.browser.js("return location.origin")})
         self.assertEqual(self.browser.console_errors(), [])
 
+    def test_a_megabyte_pasted_is_capped_as_the_window_caps_it(self):
+        b = self.browser
+        pasted = "Żółw " * (1 << 18)
+        for box in ("Eimie", "EWiedza1"):
+            with self.subTest(box=box):
+                b.js("""const e = document.getElementById(arguments[0]);
+                        e.focus(); e.value = arguments[1];
+                        e.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));""",
+                     box, pasted)
+                b.by_id(box).send_keys(Keys.TAB)
+        name, data = b.save()
+        self.assertLess(len(data), 1 << 20)
+        self.assertEqual(data, native_save([f"type Eimie {hexed(pasted)}", "end",
+                                            f"type EWiedza1 {hexed(pasted)}", "end"]))
+        b.step("SSila", True)  # and the page still answers
+        self.assertEqual(b.value("SSila"), 2)
+
     def test_chromium_can_install_it(self):
         self.browser.wait(lambda: self.browser.js("return !!navigator.serviceWorker.controller"))
         errors = self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
