@@ -331,6 +331,17 @@ class Page(unittest.TestCase):
         b.wait(lambda: "maksimum" in b.spoken())
 
 
+class Icon(unittest.TestCase):
+    def test_the_page_carries_the_programs_own_icon(self):
+        """web/icons is what the program's icon tool drew; a changed icon is copied again."""
+        drawn = ROOT / "build/dist/icons/files/hicolor"
+        for page, program in (("zelmor.svg", "scalable/apps/pl.tarvin.zelmor.svg"),
+                              ("zelmor-32.png", "32x32/apps/pl.tarvin.zelmor.png"),
+                              ("zelmor-256.png", "256x256/apps/pl.tarvin.zelmor.png")):
+            with self.subTest(icon=page):
+                self.assertEqual((ROOT / "web/icons" / page).read_bytes(), (drawn / program).read_bytes())
+
+
 class Phone(unittest.TestCase):
     def setUp(self):
         self.browser = Browser(width=360, height=740)
