@@ -18,6 +18,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # played in headless Chromium against the desktop program just built.
 scripts/web/build.sh
 tests/web/run.sh build-web/site
+tests/web/screen_reader.sh build-web/site
 
 # Every report ends its process with an error: ASan and UBSan stop at the first
 # one, LeakSanitizer fails the exit. The build runs the test binaries too (test
