@@ -23,6 +23,7 @@ test_packages=(
     orca                                                # the screen reader, speaking into its log
     emscripten chromium chromium-driver python3-selenium # the web edition, built and played in a browser
     clang libclang-rt-14-dev                            # the fuzzer
+    emscripten                                          # the engine as WebAssembly (Node comes with the machine)
     dpkg-dev file desktop-file-utils appstream libxml2-utils shared-mime-info lintian man-db # packaging
 )
 

@@ -1,7 +1,10 @@
 #include "engine/engine.h"
 
 #include "engine/json_writer.h"
+#include "core/character_codec.h"
+#include "core/cp1250.h"
 #include "core/layout_table.h"
+#include "core/report_lines.h"
 #include "core/spoken_words.h"
 #include "model/step_outcome.h"
 
@@ -22,6 +25,13 @@ std::string Sheet::*TypedBox(std::string_view name)
         return slot->NameMember;
     return nullptr;
 }
+
+// The text as the window's boxes keep it: what Windows-1250 cannot hold
+// becomes "?", one for a character outside the basic plane too.
+std::string FitToCp1250(std::string_view text) { return DecodeCp1250(EncodeCp1250(text)); }
+
+// A refusal as the window shows it in its error box.
+std::string Shown(const Refusal& refusal) { return refusal ? *refusal + "." : std::string(); }
 
 const char* RefusalName(StepOutcome::Refusal refusal)
 {
@@ -127,7 +137,7 @@ bool Engine::Type(std::string_view name, std::string_view text)
     std::string Sheet::*box = TypedBox(name);
     if (!box || (box == &Sheet::EProfesja && !editor_.sheet().EProfesjaEnabled))
         return false;
-    editor_.Type(box, std::string(text));
+    editor_.Type(box, FitToCp1250(text));
     return true;
 }
 
@@ -144,9 +154,53 @@ void Engine::ResetRace(int row, bool above4)
     editor_.ResetRace(choice_);
 }
 
-void Engine::SetNotes(std::string_view text, bool inReport)
+std::string Engine::SetNotes(std::string_view text, bool inReport)
 {
-    editor_.SetNotes({Memo::FromText(std::string(text)), inReport});
+    editor_.SetNotes({Memo::FromText(FitToCp1250(text)), inReport});
+    // The user learns now, not at the next save, that the character no
+    // longer fits in a file the program can read.
+    const auto size = static_cast<int64_t>(CharacterCodec::Write(editor_.sheet(), editor_.info()).size());
+    return CharacterCodec::FitsTheCap(size) ? std::string() : CharacterCodec::NotesTooLong(size);
+}
+
+std::string Engine::Load(std::string_view bytes, std::string_view name)
+{
+    Refusal refusal;
+    editor_.Apply([&](Sheet& sheet, AdditionalInfo& info) {
+        refusal = CharacterCodec::ReadFile(name, bytes, sheet, info);
+    });
+    return Shown(refusal);
+}
+
+std::string Engine::Save()
+{
+    saved_ = CharacterCodec::Write(editor_.sheet(), editor_.info());
+    const auto size = static_cast<int64_t>(saved_.size());
+    Refusal refusal;
+    if (!CharacterCodec::FitsTheCap(size)) {
+        refusal = CharacterCodec::TooLargeToSave(size);
+        saved_.clear();
+    }
+    JsonWriter json;
+    json.BeginObject().Key("error").String(Shown(refusal));
+    json.Key("name").String(CharacterCodec::ProposedName(editor_.sheet())).EndObject();
+    return json.Take();
+}
+
+std::string Engine::Report(std::string_view date, std::string_view time)
+{
+    const ReportLines report = CharacterReportLines(editor_.sheet(), editor_.info(), date, time);
+    report_.clear();
+    JsonWriter json;
+    json.BeginObject().Key("error").String(Shown(report.Error));
+    json.Key("name").String(ReportProposedFileName(editor_.sheet())).Key("lines").BeginArray();
+    if (!report.Error)
+        for (const std::string& line : report.Lines) {
+            json.String(line);
+            report_ += EncodeCp1250(line) + "\r\n";
+        }
+    json.EndArray().EndObject();
+    return json.Take();
 }
 
 bool Engine::Undo() { return editor_.Undo(); }

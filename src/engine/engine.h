@@ -39,16 +39,38 @@ public:
     // "Ustaw rasę / Resetuj Postać" with the chooser's row (0..13; any other:
     // none) and its "above 4" box.
     void ResetRace(int row, bool above4);
-    // The notes window closed: its text (lines broken at "\n") and CDolacz.
-    void SetNotes(std::string_view text, bool inReport);
+    // The notes window closed: its text (lines broken at "\n"; characters
+    // Windows-1250 has no room for become "?") and CDolacz. The notes stay as
+    // given; the answer is empty, or the warning the window shows when they
+    // make a file too large to save.
+    std::string SetNotes(std::string_view text, bool inReport);
     bool Undo();
     bool Redo();
+
+    // --- files ---
+    // A character file's bytes loaded as the window loads the file named name
+    // (one undo step): empty on success, else the window's error text with
+    // its full stop, the character unchanged.
+    std::string Load(std::string_view bytes, std::string_view name);
+    // The character saved: JSON {error, name}, the error the window would
+    // show (empty when saved) and the proposed file name; SavedBytes() the
+    // file's bytes, empty after a refusal.
+    std::string Save();
+    const std::string& SavedBytes() const { return saved_; }
+    // The report with the date and time as the front end formats them: JSON
+    // {error, name, lines}, the error the window would show, the proposed
+    // report file name and the lines (UTF-8); ReportBytes() what an append
+    // adds to the report file (Windows-1250, CR LF), empty after a refusal.
+    std::string Report(std::string_view date, std::string_view time);
+    const std::string& ReportBytes() const { return report_; }
 
     const CharacterEditor& editor() const { return editor_; }
 
 private:
     CharacterEditor editor_;
     RaceChoice choice_;
+    std::string saved_;
+    std::string report_;
 };
 
 } // namespace zelmor

@@ -19,9 +19,12 @@
 namespace zelmor {
 namespace {
 
+// Bytes are hexadecimal words, "-" for none.
 std::string FromHex(std::string_view hex)
 {
     std::string bytes;
+    if (hex == "-")
+        return bytes;
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;

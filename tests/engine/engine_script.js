@@ -8,9 +8,10 @@ const fs = require('fs');
 const path = require('path');
 
 const [modulePath, scriptPath] = process.argv.slice(2);
-const module = require(path.resolve(modulePath))();
+const zelmor = require(path.resolve(modulePath))();
 
-const hexBytes = (hex) => Uint8Array.from(hex.match(/../g) || [], (pair) => parseInt(pair, 16));
+// Bytes are hexadecimal words, "-" for none.
+const hexBytes = (hex) => Uint8Array.from(hex === '-' ? [] : hex.match(/../g), (pair) => parseInt(pair, 16));
 const hexText = (hex) => new TextDecoder('utf-8', {fatal: true}).decode(hexBytes(hex));
 const toHex = (bytes) => Buffer.from(bytes).toString('hex');
 // An answer on one line: its line ends written out.
@@ -44,7 +45,7 @@ function Changed(bytes, op, arg, value) {
     throw new Error(`no change ${op}`);
 }
 
-let engine = new module.Engine();
+let engine = new zelmor.Engine();
 let saved = new Uint8Array(0);
 const out = [];
 for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
@@ -55,14 +56,14 @@ for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
     switch (command) {
     case 'new':
         engine.delete();
-        engine = new module.Engine();
+        engine = new zelmor.Engine();
         answer = '';
         break;
     case 'step':
         answer = engine.step(args[0], args[1] === 'up');
         break;
     case 'type':
-        answer = engine.type(args[0], hexText(args[1] || ''));
+        answer = engine.type(args[0], hexText(args[1]));
         break;
     case 'end':
         engine.endTyping();
@@ -77,7 +78,7 @@ for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
         answer = '';
         break;
     case 'notes':
-        answer = engine.setNotes(hexText(args[0] || ''), args[1] === '1');
+        answer = engine.setNotes(hexText(args[0]), args[1] === '1');
         break;
     case 'undo':
         answer = engine.undo();
@@ -86,7 +87,7 @@ for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
         answer = engine.redo();
         break;
     case 'load':
-        answer = engine.load(hexBytes(args[0] || ''), hexText(args[1] || ''));
+        answer = engine.load(hexBytes(args[0]), hexText(args[1]));
         break;
     case 'last':
         answer = engine.load(Changed(saved, args[0], Number(args[1]), Number(args[2])), 'ostatni.tmr');
@@ -100,7 +101,7 @@ for (const line of fs.readFileSync(scriptPath, 'utf8').split('\n')) {
         answer += ' ' + toHex(saved);
         break;
     case 'report':
-        answer = engine.report(hexText(args[0] || ''), hexText(args[1] || ''));
+        answer = engine.report(hexText(args[0]), hexText(args[1]));
         answer += ' ' + toHex(engine.reportBytes());
         break;
     case 'state':

@@ -8,7 +8,10 @@ characters), race resets with and without "above 4", the profession ticked,
 notes, undo and redo, saves and reports with a fixed date and time, loads of
 the test fixtures, of the last saved file as it is, in an older layout, with
 LF line ends, cut short or with a byte changed, and of bytes that are no
-character file at all; the state is read now and then and at the end.
+character file at all; the state is read now and then and at the end. A
+fixed script goes first: every fixture loaded, saved (also in the older
+layouts and with LF line ends) and reported, and bytes that are no
+character file up to a buffer of 100 MB.
 
 Usage: gesture_scripts.py NAMES_FILE FIXTURES_FOLDER SEED COUNT > SCRIPT
 (NAMES_FILE: what `engine_script --names` prints). The same seed writes the
@@ -26,7 +29,12 @@ DATES = [("14.12.2026", "18:45:07"), ("2026-01-02", "09:05:00"), ("", ""), ("śr
 
 
 def Hex(text):
-    return text.encode("utf-8").hex()
+    return Bytes(text.encode("utf-8"))
+
+
+# Bytes as a word of the script: "-" for none, so that no word is empty.
+def Bytes(data):
+    return data.hex() or "-"
 
 
 def Text(rng, most):
@@ -92,16 +100,31 @@ def Script(rng, spinners, boxes, fixtures):
             date, time = rng.choice(DATES)
             lines.append(f"report {Hex(date)} {Hex(time)}")
         elif roll < 0.87:
-            lines.append(f"load {rng.choice(fixtures).hex()} {Hex('postać.tmr')}")
+            lines.append(f"load {Bytes(rng.choice(fixtures))} {Hex('postać.tmr')}")
         elif roll < 0.92:
             op = rng.choice(["same", "same", "lines", "lf", "byte", "cut"])
             arg = rng.choice([310, 395]) if op == "lines" and rng.random() < 0.7 else rng.randint(0, 5000)
             lines.append(f"last {op} {arg} {rng.randrange(256)}")
         elif roll < 0.95:
-            lines.append(f"load {BadBytes(rng, fixtures).hex()} {Hex('zły.tmr')}")
+            lines.append(f"load {Bytes(BadBytes(rng, fixtures))} {Hex('zły.tmr')}")
         else:
             lines.append("state")
     lines += ["save", f"report {Hex(DATES[0][0])} {Hex(DATES[0][1])}", "state"]
+    return lines
+
+
+def FixedScript(fixtures):
+    """Every fixture loaded, saved and reported; then bytes that are no
+    character file, up to a buffer of 100 MB."""
+    lines = []
+    date, time = DATES[0]
+    for data in fixtures:
+        lines += ["new", f"load {Bytes(data)} {Hex('postać.tmr')}", "save", f"report {Hex(date)} {Hex(time)}", "state"]
+        lines += ["last lf 0 0", "save", "last lines 310 0", "save", "last lines 395 0", "save", "state"]
+    lines += ["new", "step SKondycja up", "type Eimie 4d6972656b", "end"]
+    for data in [b"", b"\x00" * 40, fixtures[0].replace(b"\r\n", b"\n", 7), fixtures[0].replace(b"\r\n", b"\r")]:
+        lines += [f"load {Bytes(data)} {Hex('zły.tmr')}", "state"]
+    lines += ["big 1048577 48", "big 104857600 48", "state", "save"]
     return lines
 
 
@@ -113,7 +136,7 @@ def main():
     boxes = [line.split()[1] for line in names if line.startswith("box ")]
     fixtures = [p.read_bytes() for p in sorted(pathlib.Path(sys.argv[2]).glob("*.tmr"))]
     rng = random.Random(int(sys.argv[3]))
-    out = []
+    out = FixedScript(fixtures)
     for _ in range(int(sys.argv[4])):
         out += Script(rng, spinners, boxes, fixtures)
     sys.stdout.write("\n".join(out) + "\n")
