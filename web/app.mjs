@@ -207,7 +207,7 @@ async function loadCharacterFile(file, folder = false) {
   endTyping();
   const read = folder ? { refusal: limits.unreadable(file.name) } : await files.readCharacterFile(file, limits);
   if (read.refusal) return tell(read.refusal);
-  const refusal = engine.load(read.bytes);
+  const refusal = engine.load(read.bytes, file.name);
   if (refusal) return tell(refusal);
   changed();
   speak(spokenBudgets());
@@ -315,7 +315,7 @@ $('redo').addEventListener('click', redo);
 // The character of the last visit comes back; one the engine no longer
 // reads is left in storage and the sheet starts fresh.
 const kept = store.kept();
-if (kept && !engine.load(kept.bytes) && kept.professionTicked) engine.tickProfession(true);
+if (kept && !engine.load(kept.bytes, "") && kept.professionTicked) engine.tickProfession(true);
 if (typeof engine.forgetHistory === 'function') engine.forgetHistory();
 redraw();
 addEventListener('pagehide', keepNow);

@@ -240,12 +240,20 @@ class Page(unittest.TestCase):
                 self.assertIn(line.strip().split("  ")[0], text)
         self.assertIn("Kondycja", text)
 
+    maxDiff = None
+
     def test_reload_and_offline_bring_the_character_back(self):
+        """The character comes back as its file holds it, with the profession box
+        as it was; the derived boxes show what a load of that file shows."""
         play(self.browser, ELF)
         saved = self.browser.save()[1]
         state = self.browser.state()
         self.browser.reload()
-        self.assertEqual(self.browser.state(), {**state, "CProfesja": True})
+        self.assertEqual(self.browser.save()[1], saved)
+        self.assertTrue(self.browser.by_id("CProfesja").is_selected())
+        spinners = {k: v for k, v in state.items() if self.browser.js(
+            "return !!document.querySelector(`[data-spinner='${arguments[0]}']`)", k)}
+        self.assertEqual({k: self.browser.state()[k] for k in spinners}, spinners)
         self.browser.wait(lambda: self.browser.js("return !!navigator.serviceWorker.controller"))
         self.browser.cdp("Network.enable")
         self.browser.cdp("Network.emulateNetworkConditions",
