@@ -143,7 +143,13 @@ raceDialog.addEventListener('close', () => {
   changed();
   speak(spokenBudgets());
 });
+// A row taken by a double click or Enter, as the chooser's OK.
 raceList.addEventListener('dblclick', () => raceDialog.close('ok'));
+raceList.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter') return;
+  event.preventDefault();
+  raceDialog.close('ok');
+});
 
 const notesDialog = $('notes-dialog');
 const notesMemo = $('MInfo');

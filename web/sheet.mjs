@@ -2,6 +2,10 @@
 // then shown again from the engine's state after each gesture. The view
 // computes nothing; it tells its owner what the player did.
 
+// The window's boxes are Qt line edits, which take at most this many
+// characters: a longer paste is cut there, as in the window.
+const MOST_TYPED = '32767';
+
 function make(tag, className, attributes = {}) {
   const e = document.createElement(tag);
   if (className) e.className = className;
@@ -140,7 +144,7 @@ export class SheetView {
     }
     if (p.kind === 'slot') {
       const input = at(make('input', 'text-box slot-name', { type: 'text', id: p.label, name: p.label,
-        autocomplete: 'off', spellcheck: 'false', 'aria-label': this.nameOf(p.label) }), p.rect);
+        autocomplete: 'off', spellcheck: 'false', maxlength: MOST_TYPED, 'aria-label': this.nameOf(p.label) }), p.rect);
       input.addEventListener('input', () => this.act.type(p.label, input.value));
       input.addEventListener('change', () => this.act.endTyping());
       this.texts.set(p.label, input);
@@ -176,7 +180,7 @@ export class SheetView {
     const label = make('label', 'narrow-label', { for: p.name });
     label.textContent = ownPart(spoken);
     const input = at(make('input', 'text-box', { type: 'text', id: p.name, name: p.name, autocomplete: 'off',
-      spellcheck: 'false', 'aria-label': spoken }), p.rect);
+      spellcheck: 'false', maxlength: MOST_TYPED, 'aria-label': spoken }), p.rect);
     input.addEventListener('input', () => this.act.type(p.name, input.value));
     input.addEventListener('change', () => this.act.endTyping());
     this.texts.set(p.name, input);

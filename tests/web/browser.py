@@ -111,7 +111,7 @@ class Browser:
         self.by_id(button).click()
 
     def spoken(self):
-        return self.by_id("spoken").text
+        return self.js("return document.getElementById('spoken').textContent")
 
     def state(self):
         """The sheet as the page shows it: every spinner, text box and counter."""

@@ -32,15 +32,34 @@ SCREENSHOTS = os.environ.get("ZELMOR_SCREENSHOTS")
 CAP = 1 << 20
 
 
-def native_save(gestures):
-    """The bytes the native engine saves after the gestures (as play() returns them)."""
+def native_answer(gestures, last):
+    """The native engine's answer to its last command after the gestures (as
+    play() returns them): its text and the bytes that come with it."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8") as script:
-        script.write("\n".join(["new", *gestures, "save"]) + "\n")
+        script.write("\n".join(["new", *gestures, last]) + "\n")
         script.flush()
         out = subprocess.run([ENGINE_SCRIPT, script.name], check=True, capture_output=True).stdout
-    last = out.decode("utf-8").splitlines()[-1]
-    assert last.startswith("save: "), last
-    return bytes.fromhex(last.rsplit(" ", 1)[1])
+    answer = out.decode("utf-8").splitlines()[-1]
+    assert answer.startswith(last.split()[0] + ": "), answer
+    text, data = answer.split(": ", 1)[1].rsplit(" ", 1)
+    return text, bytes.fromhex(data)
+
+
+def native_save(gestures):
+    """The bytes the native engine saves after the gestures."""
+    return native_answer(gestures, "save")[1]
+
+
+def native_report_lines(gestures):
+    """The report's lines from the native engine after the gestures, as a file holds them."""
+    data = native_answer(gestures, f"report {hexed('1.1.2000')} {hexed('00:00:00')}")[1]
+    return data.decode("cp1250").split("\r\n")[:-1]
+
+
+def undated(lines):
+    """A report's lines but for the date and time, which each program writes as
+    its user's settings say."""
+    return [line for line in lines if not line.startswith("Data: ")]
 
 
 def hexed(text):
@@ -56,16 +75,6 @@ def native_refusal(name, content):
         assert run.returncode != 0, "the desktop program took the file"
         text = run.stderr.decode("utf-8").rstrip("\n")
         return text[len(name) + 2:]
-
-
-def native_report(character):
-    """The desktop program's report of a character file, its lines."""
-    with tempfile.TemporaryDirectory() as folder:
-        path = Path(folder) / "postac.tmr"
-        path.write_bytes(character)
-        run = subprocess.run([NATIVE, "--raport", str(path)], check=True, capture_output=True,
-                             env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
-        return run.stdout.decode("utf-8").splitlines()
 
 
 def play(browser, script):
@@ -205,8 +214,7 @@ class Page(unittest.TestCase):
         self.assertFalse(self.browser.by_id("CProfesja").is_selected())
 
     def test_report_is_appended_after_the_files_old_content(self):
-        play(self.browser, ELF)
-        character = self.browser.save()[1]
+        made = play(self.browser, ELF)
         old = "Stary wpis\r\n".encode("cp1250")
         self.browser.give_fake_file("Jan-Elf.txt", old)
         self.browser.press("Gzapisz")
@@ -218,16 +226,18 @@ class Page(unittest.TestCase):
         written = self.browser.fake_file("Jan-Elf.txt")
         self.assertTrue(written.startswith(old))
         lines = written[len(old):].decode("cp1250").split("\r\n")
-        expected = native_report(character)
-        self.assertEqual(len(lines) - 1, 2 * len(expected))
-        # Every line but the date's is the desktop's.
-        for got, want in zip(lines, expected + expected):
-            if not any(ch.isdigit() for ch in want) or "." not in want:
-                self.assertEqual(got, want)
+        self.assertEqual(lines.pop(), "")
+        expected = native_report_lines(made)
+        self.assertEqual(undated(lines), undated(expected + expected))
+        self.assertEqual(len(lines), 2 * len(expected))
 
     def test_print_holds_the_sheet_and_the_report(self):
-        play(self.browser, ELF)
+        made = play(self.browser, ELF)
+        # The button asks the browser's print dialog, which waits for a person:
+        # the test counts the asking and prints as the dialog would.
+        self.browser.js("window.print = () => { window.__printed = (window.__printed || 0) + 1; }")
         self.browser.press("GDrukuj")
+        self.assertEqual(self.browser.js("return window.__printed"), 1)
         pdf = self.browser.cdp("Page.printToPDF", {"printBackground": True})["data"]
         with tempfile.TemporaryDirectory() as folder:
             path = Path(folder) / "druk.pdf"
@@ -235,9 +245,12 @@ class Page(unittest.TestCase):
             path.write_bytes(base64.b64decode(pdf))
             text = subprocess.run(["pdftotext", "-layout", str(path), "-"], check=True,
                                   capture_output=True).stdout.decode("utf-8")
-        for line in native_report(self.browser.save()[1]):
-            if line.strip() and not any(ch.isdigit() for ch in line[:20]):
-                self.assertIn(line.strip().split("  ")[0], text)
+        # Every line of the report with words in it, after the sheet; the rules
+        # are broken at the paper's edge, as the window's printer breaks them.
+        sheet_end = text.index("Wiedza o ...")
+        for line in undated(native_report_lines(made)):
+            if any(ch.isalpha() for ch in line):
+                self.assertIn(line.strip(), text[sheet_end:])
         self.assertIn("Kondycja", text)
 
     maxDiff = None
@@ -273,17 +286,18 @@ class Page(unittest.TestCase):
     def test_a_megabyte_pasted_is_capped_as_the_window_caps_it(self):
         b = self.browser
         pasted = "Żółw " * (1 << 18)
+        kept = pasted[:32767]  # what a line edit of the window takes
         for box in ("Eimie", "EWiedza1"):
             with self.subTest(box=box):
-                b.js("""const e = document.getElementById(arguments[0]);
-                        e.focus(); e.value = arguments[1];
-                        e.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));""",
-                     box, pasted)
+                b.by_id(box).click()
+                b.by_id(box).send_keys(Keys.CONTROL, "a")
+                b.cdp("Input.insertText", {"text": pasted})
+                self.assertEqual(b.text(box), kept)
                 b.by_id(box).send_keys(Keys.TAB)
         name, data = b.save()
         self.assertLess(len(data), 1 << 20)
-        self.assertEqual(data, native_save([f"type Eimie {hexed(pasted)}", "end",
-                                            f"type EWiedza1 {hexed(pasted)}", "end"]))
+        self.assertEqual(data, native_save([f"type Eimie {hexed(kept)}", "end",
+                                            f"type EWiedza1 {hexed(kept)}", "end"]))
         b.step("SSila", True)  # and the page still answers
         self.assertEqual(b.value("SSila"), 2)
 
@@ -430,7 +444,8 @@ class Downloads(unittest.TestCase):
         self.assertEqual(data, native_save(made))
         self.browser.press("Gzapisz")
         report = self.browser.wait_download("Jan-Elf.txt").decode("cp1250").split("\r\n")
-        self.assertEqual(len(report) - 1, len(native_report(data)))
+        self.assertEqual(report.pop(), "")
+        self.assertEqual(undated(report), undated(native_report_lines(made)))
         self.assertIsNone(self.browser.message())
 
 
