@@ -95,14 +95,19 @@ const view = new SheetView($('sheet'), layout, (control) => module.controlName(c
   },
 });
 
+// What a step back or forward left is spoken, as after a step.
 function undo() {
   endTyping();
-  if (engine.undo()) changed();
+  if (!engine.undo()) return;
+  changed();
+  speak(spokenBudgets());
 }
 
 function redo() {
   endTyping();
-  if (engine.redo()) changed();
+  if (!engine.redo()) return;
+  changed();
+  speak(spokenBudgets());
 }
 
 // --- messages -------------------------------------------------------------
@@ -205,14 +210,18 @@ function pickCharacterFile() {
 const limits = {
   get maxFileSize() { return module.maxFileSize(); },
   tooLarge: (name) => module.tooLargeToLoad(name),
-  unreadable: (name) => module.notARegularFile(name),
+  // An engine without this text leaves such a drop untaken.
+  unreadable: (name) => (typeof module.notARegularFile === 'function' ? module.notARegularFile(name) : ''),
 };
 
 // A refusal leaves the sheet as it was, and the kept character with it.
 async function loadCharacterFile(file, folder = false) {
   endTyping();
   const read = folder ? { refusal: limits.unreadable(file.name) } : await files.readCharacterFile(file, limits);
-  if (read.refusal) return tell(read.refusal);
+  if ('refusal' in read) {
+    if (read.refusal) tell(read.refusal);
+    return;
+  }
   const refusal = engine.load(read.bytes, file.name);
   if (refusal) return tell(refusal);
   changed();

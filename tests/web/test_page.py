@@ -421,7 +421,7 @@ class Accessibility(unittest.TestCase):
                         play(browser, ELF)
                         browser.js("document.activeElement.blur(); window.scrollTo(0, 0)")
                         full = browser.js("return document.documentElement.scrollHeight")
-                        browser.driver.set_window_size(width, min(full + 140, 2400) if width < 1000 else height)
+                        browser.driver.set_window_size(width, min(full + 140, 2400))
                         browser.driver.save_screenshot(str(Path(SCREENSHOTS) / f"web-{width}.png"))
                 finally:
                     browser.close()
