@@ -70,7 +70,7 @@ function endTyping() {
   engine.endTyping();
 }
 
-const view = new SheetView($('sheet'), layout, (control) => module.controlName(control), {
+const view = new SheetView($('sheet'), layout, (control) => layout.names.get(control) ?? module.controlName(control), {
   step(name, up) {
     endTyping();
     const outcome = JSON.parse(engine.step(name, up));

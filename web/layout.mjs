@@ -85,6 +85,9 @@ function controlGroups(places) {
 export function readLayout(json) {
   const data = typeof json === 'string' ? JSON.parse(json) : json;
   const places = data.rows.map(place);
+  // What assistive technology calls each control, as the window names it.
+  const names = new Map();
+  for (const row of data.rows) for (const c of row.controls ?? []) names.set(c.name, c.accessibleName);
   const { width, height } = data;
   const dividers = data.dividers.map((d) => ({ x1: d.from.x, y1: d.from.y, x2: d.to.x, y2: d.to.y }));
 
@@ -99,5 +102,5 @@ export function readLayout(json) {
       p.group = group.get(p.name) ?? 'actions';
     }
   }
-  return { width, height, places, dividers };
+  return { width, height, places, dividers, names };
 }

@@ -16,10 +16,7 @@ function make(tag, className, attributes = {}) {
 // Places an element on the window's grid; the style sheet scales the grid.
 function at(e, r) {
   e.classList.add('at');
-  e.style.setProperty('--x', r.x);
-  e.style.setProperty('--y', r.y);
-  e.style.setProperty('--w', r.w);
-  e.style.setProperty('--h', r.h);
+  e.style.cssText += `--x:${r.x};--y:${r.y};--w:${r.w};--h:${r.h};`;
   return e;
 }
 
