@@ -27,3 +27,8 @@ echo
 # The two programs' repetitions take turns in a random order, so that a change
 # in the machine's load from other work falls on both alike.
 ./bench/startup_bench "${flags[@]}" --benchmark_enable_random_interleaving=true
+
+# The engine as WebAssembly: its size, and its speed under Node against the
+# native build's.
+cd ..
+scripts/web/bench-engine.sh "$repetitions"

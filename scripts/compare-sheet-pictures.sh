@@ -22,15 +22,18 @@ fi
 
 # The pictures of one build into $work/$1.
 draw() {
-    local name=$1 source build
+    local name=$1 source build libs=()
     source=$(realpath "$2")
     build=$(realpath "$3")
     mkdir -p "$work/$name"
+    # The core library stands between io and the model where a build has one.
+    for lib in ui io core model; do
+        [ -f "$build/src/$lib/libzelmor_$lib.a" ] && libs+=("$build/src/$lib/libzelmor_$lib.a")
+    done
     # shellcheck disable=SC2046 # pkg-config's flags are words
     g++ -std=c++20 -fPIC -O1 -I"$source/src" -I"$build/generated" \
         "$here/sheet-pictures/sheet_pictures.cpp" -o "$work/$name/sheet_pictures" \
-        "$build/src/ui/libzelmor_ui.a" "$build/src/io/libzelmor_io.a" "$build/src/model/libzelmor_model.a" \
-        $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport)
+        "${libs[@]}" $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport)
     "$work/$name/sheet_pictures" "$character" "$work/$name"
     QT_QPA_PLATFORM=offscreen "$build/src/app/zelmor" --pdf "$work/$name/karta.pdf" "$character"
     pdftoppm -png -r 150 -f 1 -l 1 -singlefile "$work/$name/karta.pdf" "$work/$name/pdf-sheet"

@@ -19,6 +19,7 @@ test_packages=(
     googletest libgtest-dev libbenchmark-dev           # test and benchmark frameworks
     xvfb xauth openbox x11-utils xdotool x11-apps       # the real program on a virtual display
     imagemagick poppler-utils                           # pictures and PDFs read back
+    faketime                                            # one clock for two builds' outputs (compare-outputs.sh)
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi   # assistive technology over AT-SPI
     orca                                                # the screen reader, speaking into its log
     emscripten chromium chromium-driver python3-selenium # the web edition, built and played in a browser

@@ -8,9 +8,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-tests=OFF
-[ "${1:-}" = --tests ] && tests=ON
 build=${BUILD_WASM_DIR:-build-wasm}
+# Without --tests only the two modules are built, and a folder that holds the
+# test programs keeps them.
+options=() targets=(--target zelmor_engine_web zelmor_engine_node)
+if [ "${1:-}" = --tests ]; then
+    options=(-DZELMOR_TESTS=ON) targets=()
+elif [ ! -f "$build/CMakeCache.txt" ]; then
+    options=(-DZELMOR_TESTS=OFF)
+fi
 
 # Emscripten's optimizer needs Debian's acorn, which Node finds only here.
 export NODE_PATH=/usr/share/nodejs
@@ -18,9 +24,9 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # ctest runs the test programs under this machine's Node, which takes none of
 # the options emcmake would add for older ones.
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZELMOR_WERROR=ON -DZELMOR_TESTS="$tests" \
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=ON "${options[@]}" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"
 
 # --- the site: the page's own files beside the module (web/) go below ---
 scripts/web/assemble-site.sh "$build" build-web/site >/dev/null

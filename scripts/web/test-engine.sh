@@ -19,7 +19,7 @@ command -v node >/dev/null || { echo "Node is missing: the tests of the WebAssem
 scripts/web/build.sh --tests
 
 # Each program runs all its tests under Node at once; none is skipped.
-for program in "$wasm"/tests/*/*_tests.js; do
+for program in "$wasm"/tests/{model/model,core/core,engine/engine}_tests.js; do
     echo "== $program under Node"
     node "$program" --gtest_brief=1 | tee "$wasm/last-test.log"
     if grep -q '^\[  SKIPPED \]' "$wasm/last-test.log"; then

@@ -2,6 +2,8 @@
 
 #include "model/skills.h"
 
+#include <algorithm>
+
 namespace zelmor::layout {
 
 namespace {
@@ -349,6 +351,23 @@ const SheetRow* FindRow(std::string_view name)
                 return &row;
     }
     return nullptr;
+}
+
+std::vector<const char*> OwnCaptions(std::string_view control)
+{
+    std::vector<const char*> captions;
+    const auto take = [&](const char* name, const CaptionFor& names) {
+        if (!names.Heading && std::find_if(names.Controls.begin(), names.Controls.end(),
+                                           [&](const char* named) { return control == named; }) != names.Controls.end())
+            captions.push_back(name);
+    };
+    for (const SheetRow& row : Rows()) {
+        if (const auto* left = std::get_if<LeftCaption>(&row))
+            take(left->Name, left->Names);
+        else if (const auto* right = std::get_if<RightCaption>(&row))
+            take(right->Name, right->Names);
+    }
+    return captions;
 }
 
 const CounterRow* CounterOf(CounterBox Sheet::*member)

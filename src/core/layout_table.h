@@ -189,6 +189,10 @@ std::vector<const char*> RowControls(const SheetRow& row);
 // The row of a control or caption name, or null.
 const SheetRow* FindRow(std::string_view name);
 
+// The fixed captions that name a control as its own (no heading), in the
+// table's order: "Label42" and "Label50" for Eszm.
+std::vector<const char*> OwnCaptions(std::string_view control);
+
 // The row of a counter box, or null.
 const CounterRow* CounterOf(CounterBox Sheet::*member);
 

@@ -1,5 +1,6 @@
 #include "core/report_lines.h"
 
+#include "core/cp1250.h"
 #include "core/file_names.h"
 
 #include <algorithm>
@@ -166,6 +167,14 @@ ReportLines CharacterReportLines(const Sheet& sheet, const AdditionalInfo& info,
     lines.emplace_back();
     lines.emplace_back(89, '-');
     return {std::move(lines), std::nullopt};
+}
+
+std::string ReportFileBytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += EncodeCp1250(line) + "\r\n";
+    return bytes;
 }
 
 std::span<const SkillRef> ReportSkillOrder() { return kSkillOrder; }

@@ -26,6 +26,10 @@ struct ReportLines {
 ReportLines CharacterReportLines(const Sheet& sheet, const AdditionalInfo& info, std::string_view date,
                                  std::string_view time);
 
+// The lines as a report file holds them: Windows-1250, CR LF after every
+// line. What an append adds after the file's last byte.
+std::string ReportFileBytes(const std::vector<std::string>& lines);
+
 // Every skill in the order the report lists it: the spoken languages, the
 // written ones, then the other skills.
 std::span<const SkillRef> ReportSkillOrder();

@@ -52,7 +52,8 @@ std::string Engine::State() const
 {
     const Sheet& sheet = editor_.sheet();
     const AdditionalInfo& info = editor_.info();
-    JsonWriter json;
+    // The state of a fresh character is some 5 kB; notes add theirs.
+    JsonWriter json(6144 + info.MInfo.Text().size());
     json.BeginObject();
     json.Key("spinners").BeginObject();
     for (const Sheet::SpinnerInfo& spinner : Sheet::Spinners()) {

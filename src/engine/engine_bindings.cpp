@@ -1,24 +1,39 @@
 // The engine for JavaScript (embind): the calls of Engine as they are, with
-// bytes as Uint8Array. Only the WebAssembly build compiles this file.
+// bytes as Uint8Array and texts as JavaScript strings. Only the WebAssembly
+// build compiles this file.
 #include "engine/engine.h"
 
+#include "engine/json_writer.h"
 #include "engine/layout_json.h"
 #include "core/accessible_names.h"
 #include "core/character_codec.h"
 #include "core/messages.h"
 #include "core/report_lines.h"
-#include "engine/json_writer.h"
 
+#include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 
 namespace zelmor {
 
 namespace {
 
 using emscripten::val;
+
+// A UTF-8 text (none of the engine's holds a NUL) as a JavaScript string,
+// decoded by the browser's or Node's own decoder straight from the module's
+// memory: embind's conversion of a std::string reads it a byte at a time in
+// JavaScript, which made reading a state cost more than building it.
+EM_JS(void*, DecodeUtf8, (const char* data, size_t size),
+      { return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(data, data + size))); });
+
+val Text(std::string_view text)
+{
+    return val::take_ownership(static_cast<emscripten::EM_VAL>(DecodeUtf8(text.data(), text.size())));
+}
 
 // A copy of the bytes in a new Uint8Array, which stays valid when the
 // module's memory grows.
@@ -31,7 +46,7 @@ val ToUint8Array(const std::string& bytes)
 // A file's bytes from a Uint8Array. Only so much is copied as shows that a
 // file is past the cap (the cap and one byte), so that a buffer of any size
 // is refused as the desktop refuses the file, without being copied in.
-std::string Load(Engine& engine, const val& bytes, const std::string& name)
+val Load(Engine& engine, const val& bytes, const std::string& name)
 {
     const auto length = bytes["length"].as<double>();
     constexpr auto kEnough = static_cast<double>(CharacterCodec::kMaxFileSize + 1);
@@ -39,44 +54,41 @@ std::string Load(Engine& engine, const val& bytes, const std::string& name)
     std::string copy(part["length"].as<size_t>(), '\0');
     val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
         .call<void>("set", part);
-    return engine.Load(copy, name);
+    return Text(engine.Load(copy, name));
 }
 
-val SavedBytes(const Engine& engine) { return ToUint8Array(engine.SavedBytes()); }
-val ReportBytes(const Engine& engine) { return ToUint8Array(engine.ReportBytes()); }
-std::string Report(Engine& engine, const std::string& date, const std::string& time)
-{
-    return engine.Report(date, time);
-}
-
-std::string Step(Engine& engine, const std::string& name, bool up) { return engine.Step(name, up); }
+val State(const Engine& engine) { return Text(engine.State()); }
+val Step(Engine& engine, const std::string& name, bool up) { return Text(engine.Step(name, up)); }
 bool Type(Engine& engine, const std::string& name, const std::string& text) { return engine.Type(name, text); }
+val SetNotes(Engine& engine, const std::string& text, bool inReport) { return Text(engine.SetNotes(text, inReport)); }
+val Save(Engine& engine) { return Text(engine.Save()); }
+val SavedBytes(const Engine& engine) { return ToUint8Array(engine.SavedBytes()); }
+val Report(Engine& engine, const std::string& date, const std::string& time) { return Text(engine.Report(date, time)); }
+val ReportBytes(const Engine& engine) { return ToUint8Array(engine.ReportBytes()); }
+
 // The tables are the same for every engine: each is written once.
-std::string Layout()
+val Layout()
 {
     static const std::string json = LayoutJson();
-    return json;
+    return Text(json);
 }
 
-std::string Races()
+val Races()
 {
     static const std::string json = RaceRowsJson();
-    return json;
+    return Text(json);
 }
 
-std::string ControlName(const std::string& control) { return std::string(layout::AccessibleName(control)); }
-
-std::string SetNotes(Engine& engine, const std::string& text, bool inReport) { return engine.SetNotes(text, inReport); }
-
+val ControlName(const std::string& control) { return Text(layout::AccessibleName(control)); }
 double MaxFileSize() { return static_cast<double>(CharacterCodec::kMaxFileSize); }
-std::string TooLargeToLoad(const std::string& name) { return TooLargeToLoadText(name) + "."; }
+val TooLargeToLoad(const std::string& name) { return Text(TooLargeToLoadText(name) + "."); }
 
 // The fixed texts a page shows that are the core's.
-std::string Texts()
+val Texts()
 {
     JsonWriter json;
     json.BeginObject().Key("reportAppended").String(kReportAppended).EndObject();
-    return json.Take();
+    return Text(json.Text());
 }
 
 } // namespace
@@ -85,7 +97,7 @@ EMSCRIPTEN_BINDINGS(zelmor_engine)
 {
     emscripten::class_<Engine>("Engine")
         .constructor<>()
-        .function("state", &Engine::State)
+        .function("state", &State)
         .function("step", &Step)
         .function("type", &Type)
         .function("endTyping", &Engine::EndTyping)
@@ -95,7 +107,7 @@ EMSCRIPTEN_BINDINGS(zelmor_engine)
         .function("undo", &Engine::Undo)
         .function("redo", &Engine::Redo)
         .function("load", &Load)
-        .function("save", &Engine::Save)
+        .function("save", &Save)
         .function("savedBytes", &SavedBytes)
         .function("report", &Report)
         .function("reportBytes", &ReportBytes);

@@ -1,27 +1,33 @@
 #include "engine/json_writer.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace zelmor {
+
+void JsonWriter::Grow(size_t bytes) { text_.resize(std::max(2 * text_.size(), size_ + bytes + 256)); }
 
 void JsonWriter::Separate()
 {
     if (afterKey_)
         afterKey_ = false;
     else if (!first_)
-        text_ += ',';
+        Put(',');
     first_ = false;
 }
 
 JsonWriter& JsonWriter::BeginObject()
 {
     Separate();
-    text_ += '{';
+    Put('{');
     first_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject()
 {
-    text_ += '}';
+    Put('}');
     first_ = false;
     return *this;
 }
@@ -29,22 +35,23 @@ JsonWriter& JsonWriter::EndObject()
 JsonWriter& JsonWriter::BeginArray()
 {
     Separate();
-    text_ += '[';
+    Put('[');
     first_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray()
 {
-    text_ += ']';
+    Put(']');
     first_ = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::Key(std::string_view key)
 {
-    String(key);
-    text_ += ':';
+    Separate();
+    PutString(key);
+    Put(':');
     afterKey_ = true;
     return *this;
 }
@@ -52,36 +59,47 @@ JsonWriter& JsonWriter::Key(std::string_view key)
 JsonWriter& JsonWriter::String(std::string_view text)
 {
     Separate();
+    PutString(text);
+    return *this;
+}
+
+void JsonWriter::PutString(std::string_view text)
+{
     static constexpr char kHex[] = "0123456789abcdef";
-    text_ += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text_ += '\\';
-            text_ += c;
-        } else if (byte < 0x20) {
-            text_ += "\\u00";
-            text_ += kHex[byte >> 4];
-            text_ += kHex[byte & 0xF];
+    Put('"');
+    // The bytes between two that need escaping go in at once.
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        Put(text.substr(run, i - run));
+        run = i + 1;
+        if (byte >= 0x20) {
+            const char escaped[] = {'\\', static_cast<char>(byte)};
+            Put(std::string_view(escaped, 2));
         } else {
-            text_ += c;
+            const char escaped[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            Put(std::string_view(escaped, 6));
         }
     }
-    text_ += '"';
-    return *this;
+    Put(text.substr(run));
+    Put('"');
 }
 
 JsonWriter& JsonWriter::Integer(int64_t value)
 {
     Separate();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    Put(std::string_view(digits, static_cast<size_t>(end - digits)));
     return *this;
 }
 
 JsonWriter& JsonWriter::Boolean(bool value)
 {
     Separate();
-    text_ += value ? "true" : "false";
+    Put(value ? "true" : "false");
     return *this;
 }
 

@@ -1,7 +1,6 @@
 #include "io/report_file.h"
 
 #include "core/report_lines.h"
-#include "io/cp1250.h"
 #include "io/platform_file.h"
 
 namespace zelmor {
@@ -12,9 +11,7 @@ OutputResult AppendReport(const QString& path, const std::vector<std::string>& l
 {
     if (Failure refused = RefuseUnusablePath(path))
         return OutputResult::Failed(*refused);
-    QByteArray bytes;
-    for (const std::string& line : lines)
-        bytes += ToCp1250(line) + "\r\n";
+    const QByteArray bytes = QByteArray::fromStdString(ReportFileBytes(lines));
     if (const platform::FileResult error = platform::AppendToRegularFile(path, bytes))
         return OutputResult::Failed(FileErrorText(*error, path));
     return OutputResult::Done();

@@ -6,6 +6,7 @@
 #include <QIconEngine>
 
 #include <algorithm>
+#include <variant>
 
 namespace zelmor {
 
@@ -42,9 +43,11 @@ public:
 
 void PaintProgramIcon(QPainter& p, const QRectF& square)
 {
-    const auto layout = SheetLayout();
-    const auto picture = std::ranges::find(layout, PlaceKind::Picture, &SheetPlace::Kind);
-    const QSizeF shape = picture->Rect.size();
+    const auto rows = layout::Rows();
+    const auto picture = std::ranges::find_if(rows, [](const layout::SheetRow& row) {
+        return std::holds_alternative<layout::Picture>(row);
+    });
+    const QSizeF shape = ToQRect(std::get<layout::Picture>(*picture).Rect).size();
     // The full height of the square, as wide as the picture's proportions give.
     const qreal width = square.height() * shape.width() / shape.height();
     PaintEmblem(p, QRectF(square.center().x() - width / 2, square.top(), width, square.height()));

@@ -84,6 +84,14 @@ TEST(LayoutTable, EverySheetControlIsPlacedOnce)
         const SheetRow* row = FindRow(info.Name);
         ASSERT_NE(row, nullptr) << info.Name;
         EXPECT_STREQ(RowName(*row), info.Name);
+        const auto member = std::visit(
+            Overloaded{
+                [](const SpinnerRow& r) { return r.Member; },
+                [](const SlotRow& r) { return r.Member; },
+                [](const auto&) { return static_cast<Spinner Sheet::*>(nullptr); },
+            },
+            *row);
+        EXPECT_EQ(member, info.Member) << info.Name;
     }
     EXPECT_EQ(spinners.All.size(), Sheet::Spinners().size());
     for (const Sheet::TextInfo& info : Sheet::Texts())

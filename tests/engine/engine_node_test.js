@@ -123,3 +123,20 @@ test('the tables a page draws from', () => {
     assert.equal(JSON.parse(zelmor.texts()).reportAppended, 'Zapis został dodany do pliku.');
     assert.equal(cap, 1 << 20);
 });
+
+test("the page's ES module answers as the Node build does", async () => {
+    const folder = path.dirname(path.resolve(modulePath));
+    const {default: createEngine} = await import(path.join(folder, 'zelmor-engine.mjs'));
+    // Node cannot fetch the .wasm beside it as a page does: it is handed over.
+    const page = await createEngine({wasmBinary: fs.readFileSync(path.join(folder, 'zelmor-engine.wasm'))});
+    const [a, b] = [new page.Engine(), new zelmor.Engine()];
+    for (const engine of [a, b]) {
+        engine.resetRace(7, false);
+        engine.step('SWola', true);
+        engine.type('Eimie', 'Ola');
+    }
+    assert.equal(a.state(), b.state());
+    assert.equal(page.layout(), zelmor.layout());
+    a.delete();
+    b.delete();
+});

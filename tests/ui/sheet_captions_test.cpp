@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zelmor {
 namespace {
-
-using Kind = PlaceKind;
 
 std::map<std::string, DrawnCaption> ByName(const SheetCaptions& captions)
 {
@@ -32,13 +31,13 @@ TEST(SheetCaptions, EachCaptionStandsWhereItsLayoutRowPutsIt)
 {
     const SheetCaptions captions;
     std::map<std::string, DrawnCaption> named = ByName(captions);
-    const auto take = [&](const char* name, const char16_t* text, bool bold) {
+    const auto take = [&](const char* name, const std::string& text, bool bold) {
         const auto found = named.find(name);
         if (found == named.end()) {
             ADD_FAILURE() << "no caption " << name;
             return QRect();
         }
-        EXPECT_EQ(found->second.Text, QString::fromUtf16(text)) << name;
+        EXPECT_EQ(found->second.Text, QString::fromStdString(text)) << name;
         EXPECT_EQ(found->second.Font.bold(), bold) << name;
         const QRect rect = found->second.Rect;
         named.erase(found);
@@ -47,34 +46,34 @@ TEST(SheetCaptions, EachCaptionStandsWhereItsLayoutRowPutsIt)
     const auto centredOn = [](const QRect& rect, const QRect& row) {
         return std::abs(QRectF(rect).center().y() - QRectF(row).center().y()) <= 0.5;
     };
-    for (const SheetPlace& p : SheetLayout()) {
-        switch (p.Kind) {
-        case Kind::Row: {
-            if (!p.Label)
-                break;
-            const QRect first = take(p.Label, p.Text, p.Bold);
-            EXPECT_EQ(first.right() + 1, p.Rect.x() - 3) << p.Label;
-            if (!p.Label2) {
-                EXPECT_TRUE(centredOn(first, p.Rect)) << p.Label;
-                break;
-            }
-            const QRect second = take(p.Label2, p.Text2, p.Bold);
-            EXPECT_EQ(second.right() + 1, p.Rect.x() - 3) << p.Label2;
-            EXPECT_EQ(second.top(), first.bottom() + 1) << p.Label2;
-            break;
-        }
-        case Kind::Caption:
-            EXPECT_EQ(take(p.Name, p.Text, p.Bold).topLeft(), p.Rect.topLeft()) << p.Name;
-            break;
-        case Kind::Right: {
-            const QRect rect = take(p.Name, p.Text, p.Bold);
-            EXPECT_EQ(rect.right() + 1, p.Rect.x()) << p.Name;
-            EXPECT_TRUE(centredOn(rect, p.Rect)) << p.Name;
-            break;
-        }
-        default:
-            break;
-        }
+    using namespace layout;
+    for (const SheetRow& row : Rows()) {
+        std::visit(Overloaded{
+                       [&](const SpinnerRow& p) {
+                           if (p.Captions.empty())
+                               return;
+                           const QRect box = ToQRect(p.BoxRect);
+                           const QRect first = take(p.Captions[0].Name, p.Captions[0].Text, p.Bold);
+                           EXPECT_EQ(first.right() + 1, box.x() - 3) << p.Captions[0].Name;
+                           if (p.Captions.size() == 1) {
+                               EXPECT_TRUE(centredOn(first, box)) << p.Captions[0].Name;
+                               return;
+                           }
+                           const QRect second = take(p.Captions[1].Name, p.Captions[1].Text, p.Bold);
+                           EXPECT_EQ(second.right() + 1, box.x() - 3) << p.Captions[1].Name;
+                           EXPECT_EQ(second.top(), first.bottom() + 1) << p.Captions[1].Name;
+                       },
+                       [&](const LeftCaption& p) {
+                           EXPECT_EQ(take(p.Name, p.Text, p.Bold).topLeft(), ToQPoint(p.At)) << p.Name;
+                       },
+                       [&](const RightCaption& p) {
+                           const QRect rect = take(p.Name, p.Text, false);
+                           EXPECT_EQ(rect.right() + 1, p.Right) << p.Name;
+                           EXPECT_TRUE(centredOn(rect, QRect(p.Right, p.Top, 0, p.Height))) << p.Name;
+                       },
+                       [](const auto&) {},
+                   },
+                   row);
     }
     for (const auto& [name, caption] : named)
         ADD_FAILURE() << "caption of no layout row: " << name;

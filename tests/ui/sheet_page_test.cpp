@@ -16,13 +16,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 namespace zelmor {
 namespace {
-
-using Kind = PlaceKind;
 
 class SheetPageTest : public testing::Test {
 protected:
@@ -54,14 +54,26 @@ TEST_F(SheetPageTest, EveryCaptionAndValueAsTextWithoutTheButtons)
                                   u"Profesja: Najemnik", u"Rodz. okolica 1", u"Ilość 3 Punkty 23"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(shown))) << QString::fromUtf16(shown).toStdString();
     // Every caption of the layout stands on the page, no button does.
-    for (const SheetPlace& place : SheetLayout()) {
-        if (!place.Text)
-            continue;
-        const QString caption = QString::fromUtf16(place.Text);
-        if (place.Kind == Kind::Button)
-            EXPECT_FALSE(text.contains(caption)) << place.Name;
-        else
-            EXPECT_TRUE(text.contains(caption.simplified())) << place.Name;
+    using namespace layout;
+    const auto drawn = [&](const char* name, const std::string& caption) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(caption).simplified())) << name;
+    };
+    for (const SheetRow& row : Rows()) {
+        std::visit(Overloaded{
+                       [&](const SpinnerRow& p) {
+                           for (const CaptionLine& line : p.Captions)
+                               drawn(line.Name, line.Text);
+                       },
+                       [&](const LeftCaption& p) { drawn(p.Name, p.Text); },
+                       [&](const RightCaption& p) { drawn(p.Name, p.Text); },
+                       [&](const PushButton& p) {
+                           if (!p.Text.empty()) {
+                               EXPECT_FALSE(text.contains(QString::fromStdString(p.Text))) << p.Name;
+                           }
+                       },
+                       [](const auto&) {},
+                   },
+                   row);
     }
 }
 
@@ -178,28 +190,34 @@ TEST(SheetPaper, WhiteWithTheBoxesWithoutArrowsOrButtons)
     EXPECT_TRUE(blank(paper, {0, 0, 8, 8}));
     EXPECT_FALSE(blank(window, {0, 0, 8, 8}));
     int arrows = 0, buttons = 0;
-    for (const SheetPlace& p : SheetLayout()) {
-        if (p.Kind == Kind::Row || p.Kind == Kind::Slot) {
-            const QRect spinner = p.SpinnerRect().adjusted(1, 1, -1, -1);
-            EXPECT_TRUE(blank(paper, spinner)) << p.Name;
-            EXPECT_FALSE(blank(window, spinner)) << p.Name;
-            EXPECT_FALSE(blank(paper, p.BoxRect())) << p.Box; // the box and its level
+    const auto spinnerRow =
+        [&](const char* name, const char* box, const layout::GridRect& boxRect, const layout::GridRect& spinnerRect) {
+            const QRect spinner = ToQRect(spinnerRect).adjusted(1, 1, -1, -1);
+            EXPECT_TRUE(blank(paper, spinner)) << name;
+            EXPECT_FALSE(blank(window, spinner)) << name;
+            EXPECT_FALSE(blank(paper, ToQRect(boxRect))) << box; // the box and its level
             ++arrows;
-        } else if (p.Kind == Kind::Button) {
-            EXPECT_TRUE(blank(paper, p.Rect)) << p.Name;
-            EXPECT_FALSE(blank(window, p.Rect)) << p.Name;
-            ++buttons;
-        }
+        };
+    for (const layout::SheetRow& row : layout::Rows()) {
+        std::visit(layout::Overloaded{
+                       [&](const layout::SpinnerRow& p) { spinnerRow(p.Name, p.Box, p.BoxRect, p.SpinnerRect()); },
+                       [&](const layout::SlotRow& p) { spinnerRow(p.Name, p.Box, p.BoxRect(), p.SpinnerRect()); },
+                       [&](const layout::PushButton& p) {
+                           EXPECT_TRUE(blank(paper, ToQRect(p.Rect))) << p.Name;
+                           EXPECT_FALSE(blank(window, ToQRect(p.Rect))) << p.Name;
+                           ++buttons;
+                       },
+                       [](const auto&) {},
+                   },
+                   row);
     }
     EXPECT_EQ(arrows, 94);
     EXPECT_EQ(buttons, 8);
     // Right of its text the locked profession box is paper white inside, as
     // the name box is; the window keeps it in the colour of the buttons.
     const auto inside = [](const char* box) {
-        const SheetPlace& p = *std::ranges::find_if(SheetLayout(), [&](const SheetPlace& place) {
-            return qstrcmp(place.Name, box) == 0;
-        });
-        return QPoint(p.Rect.right() - 6, p.Rect.center().y());
+        const QRect rect = ToQRect(std::get<layout::TextEdit>(*layout::FindRow(box)).Rect);
+        return QPoint(rect.right() - 6, rect.center().y());
     };
     EXPECT_EQ(paper.pixelColor(inside("EProfesja")), paper.pixelColor(inside("Eimie")));
     EXPECT_EQ(paper.pixelColor(inside("EProfesja")), white);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zelmor::test {
@@ -19,10 +20,10 @@ std::span<const SkillRef> LayoutOrder()
 {
     static const std::vector<SkillRef> order = [] {
         std::vector<SkillRef> skills;
-        for (const SheetPlace& p : SheetLayout())
-            if (p.Kind == PlaceKind::Row || p.Kind == PlaceKind::Slot)
+        for (const layout::SheetRow& row : layout::Rows())
+            if (std::holds_alternative<layout::SpinnerRow>(row) || std::holds_alternative<layout::SlotRow>(row))
                 for (size_t i = 0; i < kSkillCatalogue.size(); ++i)
-                    if (std::string_view(p.Name) == kSkillCatalogue[i].Name)
+                    if (std::string_view(layout::RowName(row)) == kSkillCatalogue[i].Name)
                         skills.push_back(SkillRef::At(i));
         return skills;
     }();

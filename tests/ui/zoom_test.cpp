@@ -22,27 +22,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The names of every control one layout row makes; the view draws the
-// captions itself.
-std::vector<const char*> Names(const SheetPlace& p)
-{
-    using Kind = PlaceKind;
-    if (p.Kind == Kind::Caption || p.Kind == Kind::Right)
-        return {};
-    std::vector<const char*> names;
-    for (const char* name : {p.Name, p.Box, p.Kind == Kind::Slot ? p.Label : nullptr})
-        if (name)
-            names.push_back(name);
-    return names;
-}
-
 using Zoom = ProgramTest;
 
 TEST_F(Zoom, At200PercentEveryControlIsTwiceItsSize)
 {
     std::map<std::string, QRect> at100;
-    for (const SheetPlace& p : SheetLayout())
-        for (const char* name : Names(p))
+    for (const layout::SheetRow& row : layout::Rows())
+        for (const char* name : layout::RowControls(row))
             at100[name] = Find(name)->geometry();
     ASSERT_GT(at100.size(), 240u);
 
@@ -162,8 +148,8 @@ TEST_F(Zoom, At582By448TheScrollAreaReachesEveryControl)
     qApp->installEventFilter(&watch);
 
     int reached = 0;
-    for (const SheetPlace& p : SheetLayout()) {
-        for (const char* name : Names(p)) {
+    for (const layout::SheetRow& row : layout::Rows()) {
+        for (const char* name : layout::RowControls(row)) {
             QWidget* control = Find(name);
             if (control->isHidden())
                 continue;

@@ -1,8 +1,9 @@
 #include "ui/sheet/accessibility.h"
 
+#include "core/layout_table.h"
+#include "core/spoken_words.h"
 #include "ui/sheet/accessible_text.h"
 #include "ui/sheet/control_names.h"
-#include "ui/sheet/sheet_layout.h"
 #include "ui/sheet/sheet_view.h"
 #include "ui/sheet/updown.h"
 #include "ui/sheet/value_box.h"
@@ -16,7 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <string>
 
 namespace zelmor {
 
@@ -188,17 +189,6 @@ public:
     }
 };
 
-// The counters each kind of spinner spends from.
-std::span<const char* const> BudgetOf(Spinner Sheet::*member)
-{
-    static const char* const traits[] = {"EPozostalo"};
-    static const char* const skills[] = {"EIloscU", "EUmiejetnosci"};
-    const Sheet::Kind kind = Sheet::Info(member).Type;
-    if (kind == Sheet::Kind::Trait || kind == Sheet::Kind::Pool)
-        return traits;
-    return skills;
-}
-
 // A spinner, for its value box and for its arrows alike.
 class SpinnerAccessible final : public ReadOnlyText, public QAccessibleValueInterface {
 public:
@@ -221,12 +211,12 @@ public:
     {
         if (t != QAccessible::Description)
             return ReadOnlyText::text(t);
-        QStringList budget;
-        for (const char* counter : BudgetOf(spinner_.Member)) {
-            const auto* box = view_.findChild<const ValueBox*>(QString::fromLatin1(counter));
-            budget << ControlName(box->objectName()) + QStringLiteral(": ") + box->text();
-        }
-        return budget.join(QStringLiteral("; "));
+        // Each counter as its box shows it.
+        return QString::fromStdString(layout::SpokenBudget(spinner_.Member, [this](CounterBox Sheet::*counter) {
+            const layout::CounterRow* row = layout::CounterOf(counter);
+            const auto* box = row ? view_.findChild<const ValueBox*>(QLatin1StringView(row->Name)) : nullptr;
+            return box ? box->text().toStdString() : std::string();
+        }));
     }
 
     QVariant currentValue() const override { return int{spinner_.Shown.Position}; }
@@ -342,28 +332,7 @@ void InstallAccessibility()
 
 void AnnounceStep(const SheetView& view, const StepOutcome& outcome)
 {
-    QStringList parts;
-    const QString level = QString::number(outcome.Level);
-    switch (outcome.Refused) {
-    case StepOutcome::Refusal::AtMax:
-        parts << QStringLiteral("Nie więcej: %1 to maksimum").arg(level);
-        break;
-    case StepOutcome::Refusal::AtMin:
-        parts << QStringLiteral("Nie mniej: %1 to minimum").arg(level);
-        break;
-    case StepOutcome::Refusal::None:
-        parts << level;
-        break;
-    }
-    for (const StepOutcome::Counter& counter : outcome.Changed) {
-        const auto row = std::ranges::find(SheetLayout(), counter.Box, &SheetPlace::Counter);
-        QString said = ControlName(QString::fromLatin1(row->Name)) + QStringLiteral(": ") +
-                       QString::fromStdString(counter.Now.Text);
-        if (counter.Now.Red)
-            said += counter.Picks ? QStringLiteral(", brak wyborów") : QStringLiteral(", brak punktów");
-        parts << said;
-    }
-    Announce(*view.window(), parts.join(QStringLiteral(". ")));
+    Announce(*view.window(), QString::fromStdString(layout::SpokenStep(outcome)));
 }
 
 } // namespace zelmor

@@ -117,4 +117,19 @@ QPixmap NewPageGlyph(qreal scale)
     return pixmap;
 }
 
+QPixmap GlyphPixmap(layout::Glyph glyph, qreal scale)
+{
+    switch (glyph) {
+    case layout::Glyph::Printer:
+        return PrinterGlyph(scale);
+    case layout::Glyph::Floppy:
+        return FloppyGlyph(scale);
+    case layout::Glyph::Pdf:
+        return PdfGlyph(scale);
+    case layout::Glyph::NewPage:
+        return NewPageGlyph(scale);
+    }
+    return {};
+}
+
 } // namespace zelmor

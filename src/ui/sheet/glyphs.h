@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layout_table.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -12,5 +14,8 @@ QPixmap PrinterGlyph(qreal scale); // GDrukuj
 QPixmap FloppyGlyph(qreal scale);  // Gzapisz
 QPixmap PdfGlyph(qreal scale);     // GPdf
 QPixmap NewPageGlyph(qreal scale); // BitBtn1
+
+// The picture of a glyph of the layout table.
+QPixmap GlyphPixmap(layout::Glyph glyph, qreal scale);
 
 } // namespace zelmor

@@ -9,6 +9,8 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 namespace zelmor {
 
@@ -16,42 +18,44 @@ SheetCaptions::SheetCaptions()
 {
     for (const bool bold : {false, true})
         fonts_[bold].LineHeight100 = QFontMetrics(SheetFont(bold)).height();
-    for (const SheetPlace& p : SheetLayout())
-        Add(p);
+    for (const layout::SheetRow& row : layout::Rows())
+        Add(row);
     SetScale(1);
 }
 
-void SheetCaptions::Add(const SheetPlace& p)
+void SheetCaptions::Add(const layout::SheetRow& row)
 {
-    using Kind = PlaceKind;
-    const int line = fonts_[p.Bold].LineHeight100;
-    const auto add = [&](const char* name, const char16_t* text, QRect band, Qt::Alignment align) {
-        captions_.push_back({name, text, p.Bold, band, align});
+    using namespace layout;
+    const auto add = [&](const char* name, const std::string& text, bool bold, QRect band, Qt::Alignment align) {
+        captions_.push_back({name, ToQString(text), bold, band, align});
     };
-    switch (p.Kind) {
-    case Kind::Row: {
-        if (!p.Label)
-            return;
-        // The caption ends just left of the box; a second line goes below.
-        const int right = p.Rect.x() - 3;
-        if (!p.Label2) {
-            add(p.Label, p.Text, {0, p.Rect.y(), right, p.Rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
-            return;
-        }
-        add(p.Label, p.Text, {0, p.Rect.y() - 1, right, line}, Qt::AlignRight | Qt::AlignTop);
-        add(p.Label2, p.Text2, {0, p.Rect.y() - 1 + line, right, line}, Qt::AlignRight | Qt::AlignTop);
-        return;
-    }
-    case Kind::Caption:
-        add(p.Name, p.Text, {p.Rect.x(), p.Rect.y(), kSheetSize.width() - p.Rect.x(), line},
-            Qt::AlignLeft | Qt::AlignTop);
-        return;
-    case Kind::Right:
-        add(p.Name, p.Text, {0, p.Rect.y(), p.Rect.x(), p.Rect.height()}, Qt::AlignRight | Qt::AlignVCenter);
-        return;
-    default:
-        return; // any other row's text is its control's own
-    }
+    std::visit(Overloaded{
+                   [&](const SpinnerRow& r) {
+                       const QRect box = ToQRect(r.BoxRect);
+                       const int line = fonts_[r.Bold].LineHeight100;
+                       // The caption ends just left of the box; a second line goes below.
+                       const int right = box.x() - 3;
+                       if (r.Captions.size() == 1) {
+                           add(r.Captions[0].Name, r.Captions[0].Text, r.Bold, {0, box.y(), right, box.height()},
+                               Qt::AlignRight | Qt::AlignVCenter);
+                           return;
+                       }
+                       for (size_t i = 0; i < r.Captions.size(); ++i)
+                           add(r.Captions[i].Name, r.Captions[i].Text, r.Bold,
+                               {0, box.y() - 1 + static_cast<int>(i) * line, right, line},
+                               Qt::AlignRight | Qt::AlignTop);
+                   },
+                   [&](const LeftCaption& r) {
+                       const int line = fonts_[r.Bold].LineHeight100;
+                       add(r.Name, r.Text, r.Bold, {r.At.X, r.At.Y, kSheetSize.width() - r.At.X, line},
+                           Qt::AlignLeft | Qt::AlignTop);
+                   },
+                   [&](const RightCaption& r) {
+                       add(r.Name, r.Text, false, {0, r.Top, r.Right, r.Height}, Qt::AlignRight | Qt::AlignVCenter);
+                   },
+                   [](const auto&) {}, // any other row's text is its control's own
+               },
+               row);
 }
 
 void SheetCaptions::SetScale(qreal scale)
@@ -68,7 +72,7 @@ QRect SheetCaptions::LayOut(const Caption& caption, QTextLayout& layout) const
     const ScaledFont& font = fonts_[caption.Bold];
     layout.setCacheEnabled(true); // the draw that follows reuses the shaping
     layout.setFont(font.Font);
-    layout.setText(QString::fromUtf16(caption.Text));
+    layout.setText(caption.Text);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();

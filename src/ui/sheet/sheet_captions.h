@@ -43,7 +43,7 @@ public:
 private:
     struct Caption {
         const char* Name;
-        const char16_t* Text;
+        QString Text;
         bool Bold;
         QRect Band;
         Qt::Alignment Align;
@@ -56,7 +56,7 @@ private:
         int LineHeight100 = 0;
     };
 
-    void Add(const SheetPlace& p);
+    void Add(const layout::SheetRow& row);
     // The caption's text laid out in its font at the scale, and where it stands.
     QRect LayOut(const Caption& caption, QTextLayout& layout) const;
 

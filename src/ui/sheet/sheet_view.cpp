@@ -25,15 +25,19 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <variant>
 
 namespace zelmor {
 
 namespace {
 
-using Kind = PlaceKind;
-
 QString Name(const char* name) { return QString::fromLatin1(name); }
-QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+// A widget at its place of the 100 % grid, at a zoom scale.
+void Place(QWidget* widget, const layout::GridRect& grid, qreal scale)
+{
+    widget->setGeometry(ScaledRect(ToQRect(grid), scale));
+}
 
 // A label's size on the 100 % grid: its text in the unscaled font.
 QSize GridSize(const QString& text) { return QFontMetrics(SheetFont()).size(Qt::TextSingleLine, text); }
@@ -68,7 +72,13 @@ SheetView::SheetView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet"));
     setFont(SheetFont());
-    Build();
+    for (const layout::SheetRow& row : layout::Rows())
+        Make(row);
+    EProfesja_ = findChild<QLineEdit*>(QStringLiteral("EProfesja"));
+    // Locked, the profession box takes the colour of the window's buttons.
+    QPalette pal = EProfesja_->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Button));
+    EProfesja_->setPalette(pal);
     // Made last, so that it stands over the controls.
     focusFrame_ = new FocusFrame(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -92,21 +102,17 @@ ValueBox* SheetView::AddValueBox(const char* name, Qt::Alignment alignment)
     return box;
 }
 
-UpDown* SheetView::AddSpinner(const char* name, const char* boxName)
+SheetView::SpinnerControl& SheetView::AddSpinner(const char* name, const char* boxName, SpinnerMember member)
 {
     ValueBox* box = AddValueBox(boxName, Qt::AlignCenter);
-    const Sheet::SpinnerInfo* info = Sheet::Find(name);
-    Q_ASSERT(info);
     auto* updown = new UpDown(this);
     updown->setObjectName(Name(name));
     updown->setBuddy(box);
-    const SpinnerMember member = info->Member;
     connect(updown, &UpDown::step, this, [this, member](Direction d) { emit stepped(member, d); });
     connect(updown, &UpDown::pressStarted, this, [this, member] { emit pressed(member); });
     connect(updown, &UpDown::mouseReleased, this, [this, member] { emit released(member); });
     connect(updown, &UpDown::keyReleased, this, [this, member] { emit released(member); });
-    spinners_.push_back({member, updown, box});
-    return updown;
+    return spinners_.emplace_back(SpinnerControl{member, updown, box});
 }
 
 QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
@@ -123,82 +129,105 @@ QLineEdit* SheetView::AddEdit(const char* name, TextMember member)
     return box;
 }
 
-void SheetView::Build()
+void SheetView::Make(const layout::SheetRow& row)
 {
-    placed_.reserve(SheetLayout().size());
-    for (const SheetPlace& p : SheetLayout()) {
-        Placed made{.Place = &p};
-        switch (p.Kind) {
-        case Kind::Row:
-            made.Control = AddSpinner(p.Name, p.Box);
-            break;
-        case Kind::Slot: {
-            const Sheet::SpinnerInfo* info = Sheet::Find(p.Name);
-            const auto slot = std::ranges::find(Sheet::Slots(), info->Member, &Sheet::SlotInfo::Level);
-            Q_ASSERT(slot != Sheet::Slots().end());
-            made.Name = AddEdit(p.Label, slot->Name);
-            made.Control = AddSpinner(p.Name, p.Box);
-            break;
-        }
-        case Kind::Caption:
-        case Kind::Right:
-            continue; // drawn by the view, never made
-        case Kind::Edit:
-            made.Control = AddEdit(p.Name, p.Member);
-            break;
-        case Kind::Box: {
-            ValueBox* box = AddValueBox(p.Name, Qt::AlignLeft);
-            derived_.push_back({p.Member, box});
-            made.Control = box;
-            break;
-        }
-        case Kind::Counter: {
-            ValueBox* box = AddValueBox(p.Name, Qt::AlignLeft);
-            counters_.push_back({p.Counter, box});
-            made.Control = box;
-            break;
-        }
-        case Kind::Flag: {
-            QLabel* label = AddLabel(p.Name);
-            labels_.push_back({p.Flag, label, p.Rect.topLeft()});
-            made.Control = label;
-            break;
-        }
-        case Kind::Check:
-            CProfesja_ = new QCheckBox(this);
-            CProfesja_->setObjectName(Name(p.Name));
-            CProfesja_->setToolTip(Text(p.Tip));
-            CProfesja_->setAccessibleName(ControlName(CProfesja_->objectName()));
-            CProfesja_->installEventFilter(this);
-            connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
-            made.Control = CProfesja_;
-            made.Size = CProfesja_->sizeHint();
-            break;
-        case Kind::Button: {
-            auto* button = new QPushButton(Text(p.Text), this);
-            button->setObjectName(Name(p.Name));
-            if (p.Tip)
-                button->setToolTip(Text(p.Tip));
-            // A glyph says what it does in its tooltip, which names it too.
-            if (!p.Text)
-                button->setAccessibleName(ControlName(button->objectName()));
-            made.Control = button;
-            break;
-        }
-        case Kind::Picture: {
-            auto* picture = new EmblemPicture(this);
-            picture->setObjectName(Name(p.Name));
-            made.Control = picture;
-            break;
-        }
-        }
-        placed_.push_back(made);
-    }
-    EProfesja_ = findChild<QLineEdit*>(QStringLiteral("EProfesja"));
-    // Locked, the profession box takes the colour of the window's buttons.
-    QPalette pal = EProfesja_->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Button));
-    EProfesja_->setPalette(pal);
+    using namespace layout;
+    std::visit(
+        Overloaded{
+            [this](const SpinnerRow& r) {
+                const SpinnerControl& made = AddSpinner(r.Name, r.Box, r.Member);
+                UpDown* arrows = made.Arrows;
+                ValueBox* box = made.Box;
+                lay_.push_back([&r, arrows, box](qreal scale) {
+                    Place(box, r.BoxRect, scale);
+                    Place(arrows, r.SpinnerRect(), scale);
+                });
+                FocusGroup focus{box, {box}, {}};
+                for (const CaptionLine& line : r.Captions)
+                    focus.Captions.push_back(line.Name);
+                focusGroups_.push_back(std::move(focus));
+            },
+            [this](const SlotRow& r) {
+                QLineEdit* name = AddEdit(r.NameEdit, r.NameMember);
+                const SpinnerControl& made = AddSpinner(r.Name, r.Box, r.Member);
+                UpDown* arrows = made.Arrows;
+                ValueBox* box = made.Box;
+                lay_.push_back([&r, name, arrows, box](qreal scale) {
+                    Place(name, r.NameRect, scale);
+                    Place(box, r.BoxRect(), scale);
+                    Place(arrows, r.SpinnerRect(), scale);
+                });
+                // The slot's level is seen with its name, and its name with its level.
+                focusGroups_.push_back({box, {box, name}, {}});
+                focusGroups_.push_back({name, {box, name}, {}});
+            },
+            [](const LeftCaption&) {}, // drawn by the view, never made
+            [](const RightCaption&) {},
+            [this](const TextEdit& r) {
+                QLineEdit* edit = AddEdit(r.Name, r.Member);
+                lay_.push_back([&r, edit](qreal scale) { Place(edit, r.Rect, scale); });
+                focusGroups_.push_back({edit, {}, OwnCaptions(r.Name)});
+            },
+            [this](const DerivedBox& r) {
+                ValueBox* box = AddValueBox(r.Name, Qt::AlignLeft);
+                derived_.push_back({r.Member, box});
+                lay_.push_back([&r, box](qreal scale) { Place(box, r.Rect, scale); });
+                focusGroups_.push_back({box, {}, OwnCaptions(r.Name)});
+            },
+            [this](const CounterRow& r) {
+                ValueBox* box = AddValueBox(r.Name, Qt::AlignLeft);
+                counters_.push_back({r.Member, box});
+                lay_.push_back([&r, box](qreal scale) { Place(box, r.Rect, scale); });
+                focusGroups_.push_back({box, {}, OwnCaptions(r.Name)});
+            },
+            [this](const FlagLabel& r) {
+                // Placed by Show, which knows its text.
+                labels_.push_back({r.Member, AddLabel(r.Name), ToQPoint(r.At)});
+            },
+            [this](const TickBox& r) {
+                CProfesja_ = new QCheckBox(this);
+                CProfesja_->setObjectName(Name(r.Name));
+                CProfesja_->setToolTip(ToQString(r.Tip));
+                CProfesja_->setAccessibleName(ControlName(CProfesja_->objectName()));
+                CProfesja_->installEventFilter(this);
+                connect(CProfesja_, &QCheckBox::clicked, this, &SheetView::professionClicked);
+                const QSize size = CProfesja_->sizeHint(); // on the 100 % grid
+                lay_.push_back([this, &r, size](qreal scale) {
+                    CProfesja_->setGeometry(ScaledRect({ToQPoint(r.At), size}, scale));
+                    // The tick box is drawn by the style at a fixed size;
+                    // zoomed, it is told its size.
+                    const int side = qRound(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale);
+                    CProfesja_->setStyleSheet(zoom_ == 100 ? QString()
+                                                           : QStringLiteral("QCheckBox::indicator { width: %1px; "
+                                                                            "height: %1px; }")
+                                                                 .arg(side));
+                });
+            },
+            [this](const PushButton& r) {
+                auto* button = new QPushButton(r.Text.empty() ? QString() : ToQString(r.Text), this);
+                button->setObjectName(Name(r.Name));
+                if (!r.Tip.empty())
+                    button->setToolTip(ToQString(r.Tip));
+                // A glyph says what it does in its tooltip, which names it too.
+                if (r.Text.empty())
+                    button->setAccessibleName(ControlName(button->objectName()));
+                buttons_.push_back(button);
+                lay_.push_back([&r, button](qreal scale) {
+                    Place(button, r.Rect, scale);
+                    if (r.Glyph) {
+                        button->setIcon(QIcon(GlyphPixmap(*r.Glyph, scale)));
+                        button->setIconSize(GlyphSize(scale));
+                    }
+                });
+            },
+            [this](const Picture& r) {
+                auto* picture = new EmblemPicture(this);
+                picture->setObjectName(Name(r.Name));
+                // The emblem paints itself at its new size.
+                lay_.push_back([&r, picture](qreal scale) { Place(picture, r.Rect, scale); });
+            },
+        },
+        row);
 }
 
 void SheetView::SetZoom(int percent)
@@ -212,52 +241,10 @@ void SheetView::SetZoom(int percent)
 void SheetView::Lay()
 {
     const qreal scale = Scale();
-    const auto place = [scale](QWidget* widget, QRect grid) { widget->setGeometry(ScaledRect(grid, scale)); };
     setFont(SheetFont(false, scale));
     captions_.SetScale(scale);
-    for (const Placed& made : placed_) {
-        const SheetPlace& p = *made.Place;
-        switch (p.Kind) {
-        case Kind::Row:
-        case Kind::Slot:
-            if (made.Name)
-                place(made.Name, p.Rect);
-            place(static_cast<UpDown*>(made.Control)->buddy(), p.BoxRect());
-            place(made.Control, p.SpinnerRect());
-            break;
-        case Kind::Caption:
-        case Kind::Right:
-            break; // drawn by the view, never made
-        case Kind::Flag:
-            break; // placed by Show, which knows its text
-        case Kind::Check: {
-            place(made.Control, {p.Rect.topLeft(), made.Size});
-            // The tick box is drawn by the style at a fixed size; zoomed, it
-            // is told its size.
-            const int side = qRound(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale);
-            made.Control->setStyleSheet(zoom_ == 100 ? QString()
-                                                     : QStringLiteral("QCheckBox::indicator { width: %1px; "
-                                                                      "height: %1px; }")
-                                                           .arg(side));
-            break;
-        }
-        case Kind::Button: {
-            auto* button = static_cast<QPushButton*>(made.Control);
-            place(button, p.Rect);
-            if (p.Glyph) {
-                button->setIcon(QIcon(p.Glyph(scale)));
-                button->setIconSize(GlyphSize(scale));
-            }
-            break;
-        }
-        case Kind::Picture: // the emblem paints itself at its new size
-        case Kind::Edit:
-        case Kind::Box:
-        case Kind::Counter:
-            place(made.Control, p.Rect);
-            break;
-        }
-    }
+    for (const auto& lay : lay_)
+        lay(scale);
     for (const LabelControl& c : labels_)
         PlaceFlag(c);
     for (const TextControl& c : texts_)
@@ -270,31 +257,15 @@ void SheetView::Lay()
 QRect SheetView::FocusArea(const QWidget& control) const
 {
     QRect area = control.geometry();
-    const auto caption = [&](const char* name) {
-        if (!name)
-            return;
+    for (const FocusGroup& group : focusGroups_) {
+        if (group.Control != &control)
+            continue;
+        for (const QWidget* with : group.With)
+            area |= with->geometry();
         for (const DrawnCaption& drawn : captions_.Drawn())
-            if (qstrcmp(drawn.Name, name) == 0)
-                area |= drawn.Rect;
-    };
-    for (const Placed& made : placed_) {
-        const SheetPlace& p = *made.Place;
-        const bool row = p.Kind == Kind::Row || p.Kind == Kind::Slot;
-        const QWidget* box = row ? static_cast<const UpDown*>(made.Control)->buddy() : nullptr;
-        if (row && (&control == box || &control == made.Name)) {
-            area |= box->geometry();
-            if (made.Name)
-                area |= made.Name->geometry();
-            caption(p.Label);
-            caption(p.Label2);
-        } else if (made.Control == &control &&
-                   (p.Kind == Kind::Edit || p.Kind == Kind::Box || p.Kind == Kind::Counter)) {
-            // The caption row that names the control, drawn beside it.
-            for (const SheetPlace& named : SheetLayout())
-                if ((named.Kind == Kind::Caption || named.Kind == Kind::Right) && !named.Heading && named.Names &&
-                    QString::fromLatin1(named.Names).split(u' ').contains(QString::fromLatin1(p.Name)))
-                    caption(named.Name);
-        }
+            for (const char* caption : group.Captions)
+                if (qstrcmp(drawn.Name, caption) == 0)
+                    area |= drawn.Rect;
     }
     return area;
 }
@@ -318,10 +289,8 @@ const SheetView::SpinnerControl* SheetView::SpinnerOf(const QWidget* widget) con
 
 QAbstractButton* SheetView::Button(const char* name) const
 {
-    for (const Placed& made : placed_)
-        if (made.Place->Kind == Kind::Button && qstrcmp(made.Place->Name, name) == 0)
-            return static_cast<QAbstractButton*>(made.Control);
-    return nullptr;
+    const auto button = std::ranges::find(buttons_, QLatin1StringView(name), &QObject::objectName);
+    return button == buttons_.end() ? nullptr : *button;
 }
 
 void SheetView::Show(const Sheet& sheet)
@@ -409,9 +378,10 @@ void SheetView::paintEvent(QPaintEvent* e)
     const qreal scale = Scale();
     p.setPen(palette().color(QPalette::WindowText));
     captions_.Paint(p, e->rect());
-    for (const QLine& line : SheetDividers()) {
+    for (const layout::GridLine& grid : layout::Dividers()) {
         // A sunken bevel: a shadow line with a highlight beside it, each as
         // thick as a pixel of the grid at the zoom.
+        const QLine line = ToQLine(grid);
         const QRect shadow(line.p1(), line.p2());
         const QPoint across = line.dx() ? QPoint(0, 1) : QPoint(1, 0);
         p.fillRect(ScaledRect(shadow, scale), palette().color(QPalette::Dark));

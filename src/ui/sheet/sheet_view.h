@@ -3,9 +3,11 @@
 #include "ui/sheet/sheet_captions.h"
 #include "ui/sheet/sheet_layout.h"
 #include "model/sheet.h"
+#include "model/zoom_steps.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace zelmor {
 
@@ -95,12 +98,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The widgets made for one layout row.
-    struct Placed {
-        const SheetPlace* Place;
-        QWidget* Control = nullptr; // the row's own control (Row, Slot: the spinner)
-        QLineEdit* Name = nullptr;  // Slot: the name edit
-        QSize Size = {};            // Check: the size on the 100 % grid
+    // What must be seen with a control that gets the focus: other widgets of
+    // its row and the drawn captions that name it.
+    struct FocusGroup {
+        const QWidget* Control;
+        std::vector<const QWidget*> With;
+        std::vector<const char*> Captions;
     };
     struct TextControl { // a box the user types into
         TextMember Member;
@@ -121,7 +124,9 @@ private:
         QPoint At; // on the 100 % grid
     };
 
-    void Build();
+    // Every control of a layout row, with how it is placed at a scale and
+    // what is seen with it when it has the focus.
+    void Make(const layout::SheetRow& row);
     // Every control's geometry from its layout row.
     void Lay();
     QLabel* AddLabel(const char* name);
@@ -129,7 +134,7 @@ private:
     QLineEdit* AddEdit(const char* name, TextMember member);
     ValueBox* AddValueBox(const char* name, Qt::Alignment alignment);
     // The spinner and its value box.
-    UpDown* AddSpinner(const char* name, const char* boxName);
+    SpinnerControl& AddSpinner(const char* name, const char* boxName, SpinnerMember member);
     // A shown or hidden label at its place for its current text.
     void PlaceFlag(const LabelControl& c);
     // A counter box's text in red while its counter is overspent.
@@ -138,7 +143,10 @@ private:
     qreal Scale() const { return zoom_ / 100.0; }
 
     int zoom_ = 100;
-    std::vector<Placed> placed_;
+    // Each layout row's placing at a scale, in the table's order.
+    std::vector<std::function<void(qreal scale)>> lay_;
+    std::vector<FocusGroup> focusGroups_;
+    std::vector<QPushButton*> buttons_;
     std::vector<SpinnerControl> spinners_;
     std::vector<TextControl> texts_;
     std::vector<DerivedControl> derived_;
