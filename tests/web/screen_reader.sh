@@ -41,7 +41,8 @@ pids+=($!)
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
 chromium "${sandbox[@]}" --force-renderer-accessibility --no-first-run --no-default-browser-check \
-    --disable-background-networking --disable-component-update --user-data-dir="$work/profile" \
+    --disable-background-networking --disable-component-update --disable-features=Translate \
+    --user-data-dir="$work/profile" \
     --window-size=1024,768 --lang=pl "http://127.0.0.1:$port/" >"$work/chromium.log" 2>&1 &
 pids+=($!)
 

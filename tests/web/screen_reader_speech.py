@@ -117,6 +117,7 @@ def main():
     sila = wait_for("Siła", lambda: control(page, "Siła", pyatspi.ROLE_SPIN_BUTTON))
     info = wait_for("Info", lambda: control(page, "Info", pyatspi.ROLE_PUSH_BUTTON))
     wait_for("Orca speaking", lambda: "Screen reader on." in spoken() or None)
+    wait_for("Orca reading the page", lambda: any("Finished loading" in line for line in spoken()) or None)
 
     run.focus(name)
     run.hear("the name box", r"Imię")
