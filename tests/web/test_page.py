@@ -282,6 +282,12 @@ class Page(unittest.TestCase):
             "return [...new Set(performance.getEntriesByType('resource').map(e => new URL(e.name).origin))]")
         self.assertLessEqual(set(origins), {self.browser.js("return location.origin")})
         self.assertEqual(self.browser.console_errors(), [])
+        policy = self.browser.js(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval';", policy)
+        self.assertNotIn("unsafe-inline", policy)
+        self.assertNotIn("'unsafe-eval'", policy)
+        self.assertEqual(self.browser.js("return document.querySelectorAll('script:not([src])').length"), 0)
 
     def test_a_megabyte_pasted_is_capped_as_the_window_caps_it(self):
         b = self.browser
