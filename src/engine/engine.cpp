@@ -8,7 +8,10 @@
 #include "core/spoken_words.h"
 #include "model/step_outcome.h"
 
+#include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace zelmor {
 
@@ -33,6 +36,20 @@ std::string FitToCp1250(std::string_view text) { return DecodeCp1250(EncodeCp125
 // A refusal as the window shows it in its error box.
 std::string Shown(const Refusal& refusal) { return refusal ? *refusal + "." : std::string(); }
 
+// The spinner of a name, found in a table of the names: a gesture comes
+// with its spinner's name, and the sheet's own lookup compares it with each.
+const Sheet::SpinnerInfo* FindSpinner(std::string_view name)
+{
+    static const auto spinners = [] {
+        std::unordered_map<std::string_view, const Sheet::SpinnerInfo*> byName;
+        for (const Sheet::SpinnerInfo& spinner : Sheet::Spinners())
+            byName.emplace(spinner.Name, &spinner);
+        return byName;
+    }();
+    const auto found = spinners.find(name);
+    return found == spinners.end() ? nullptr : found->second;
+}
+
 const char* RefusalName(StepOutcome::Refusal refusal)
 {
     switch (refusal) {
@@ -48,47 +65,76 @@ const char* RefusalName(StepOutcome::Refusal refusal)
 
 } // namespace
 
+namespace {
+
+using Key = JsonWriter::WrittenKey;
+
+// The state's keys, written once: a state is read after every gesture.
+struct StateKeys {
+    template <typename Member>
+    using Keyed = std::vector<std::pair<Key, Member>>;
+    Keyed<Spinner Sheet::*> Spinners;
+    Keyed<CounterBox Sheet::*> Counters;
+    Keyed<std::string Sheet::*> Texts;
+    Keyed<Label Sheet::*> Flags;
+    Key Value{"value"}, Min{"min"}, Max{"max"}, Text{"text"}, Overspent{"overspent"}, Caption{"caption"},
+        Visible{"visible"};
+
+    StateKeys()
+    {
+        for (const Sheet::SpinnerInfo& spinner : Sheet::Spinners())
+            Spinners.emplace_back(Key(spinner.Name), spinner.Member);
+        // The boxes in the layout's order: the page finds each under its control's name.
+        for (const layout::SheetRow& row : layout::Rows()) {
+            if (const auto* counter = std::get_if<layout::CounterRow>(&row))
+                Counters.emplace_back(Key(counter->Name), counter->Member);
+            else if (const auto* edit = std::get_if<layout::TextEdit>(&row))
+                Texts.emplace_back(Key(edit->Name), edit->Member);
+            else if (const auto* box = std::get_if<layout::DerivedBox>(&row))
+                Texts.emplace_back(Key(box->Name), box->Member);
+            else if (const auto* slot = std::get_if<layout::SlotRow>(&row))
+                Texts.emplace_back(Key(slot->NameEdit), slot->NameMember);
+            else if (const auto* flag = std::get_if<layout::FlagLabel>(&row))
+                Flags.emplace_back(Key(flag->Name), flag->Member);
+        }
+    }
+};
+
+} // namespace
+
 std::string Engine::State() const
 {
+    static const StateKeys keys;
     const Sheet& sheet = editor_.sheet();
     const AdditionalInfo& info = editor_.info();
     // The state of a fresh character is some 5 kB; notes add theirs.
     JsonWriter json(6144 + info.MInfo.Text().size());
     json.BeginObject();
     json.Key("spinners").BeginObject();
-    for (const Sheet::SpinnerInfo& spinner : Sheet::Spinners()) {
-        const Spinner& s = sheet.*spinner.Member;
-        json.Key(spinner.Name).BeginObject();
-        json.Key("value").Integer(s.Position).Key("min").Integer(s.Min).Key("max").Integer(s.Max);
+    for (const auto& [key, member] : keys.Spinners) {
+        const Spinner& s = sheet.*member;
+        json.Key(key).BeginObject();
+        json.Key(keys.Value).Integer(s.Position).Key(keys.Min).Integer(s.Min).Key(keys.Max).Integer(s.Max);
         json.EndObject();
     }
     json.EndObject();
-    // The boxes in the layout's order: the page finds each under its control's name.
     json.Key("counters").BeginObject();
-    for (const layout::SheetRow& row : layout::Rows())
-        if (const auto* counter = std::get_if<layout::CounterRow>(&row)) {
-            const CounterBox& box = sheet.*counter->Member;
-            json.Key(counter->Name).BeginObject().Key("text").String(box.Text).Key("overspent").Boolean(box.Red);
-            json.EndObject();
-        }
-    json.EndObject();
-    json.Key("texts").BeginObject();
-    for (const layout::SheetRow& row : layout::Rows()) {
-        if (const auto* edit = std::get_if<layout::TextEdit>(&row))
-            json.Key(edit->Name).String(sheet.*edit->Member);
-        else if (const auto* box = std::get_if<layout::DerivedBox>(&row))
-            json.Key(box->Name).String(sheet.*box->Member);
-        else if (const auto* slot = std::get_if<layout::SlotRow>(&row))
-            json.Key(slot->NameEdit).String(sheet.*slot->NameMember);
+    for (const auto& [key, member] : keys.Counters) {
+        const CounterBox& box = sheet.*member;
+        json.Key(key).BeginObject().Key(keys.Text).String(box.Text).Key(keys.Overspent).Boolean(box.Red);
+        json.EndObject();
     }
     json.EndObject();
+    json.Key("texts").BeginObject();
+    for (const auto& [key, member] : keys.Texts)
+        json.Key(key).String(sheet.*member);
+    json.EndObject();
     json.Key("flags").BeginObject();
-    for (const layout::SheetRow& row : layout::Rows())
-        if (const auto* flag = std::get_if<layout::FlagLabel>(&row)) {
-            const Label& label = sheet.*flag->Member;
-            json.Key(flag->Name).BeginObject().Key("caption").String(label.Caption);
-            json.Key("visible").Boolean(label.Visible).EndObject();
-        }
+    for (const auto& [key, member] : keys.Flags) {
+        const Label& label = sheet.*member;
+        json.Key(key).BeginObject().Key(keys.Caption).String(label.Caption);
+        json.Key(keys.Visible).Boolean(label.Visible).EndObject();
+    }
     json.EndObject();
     json.Key("profession").BeginObject();
     json.Key("ticked").Boolean(sheet.CProfesja).Key("enabled").Boolean(sheet.EProfesjaEnabled);
@@ -116,7 +162,7 @@ std::string Engine::Step(std::string_view name, bool up)
 {
     JsonWriter json;
     json.BeginObject();
-    const Sheet::SpinnerInfo* spinner = Sheet::Find(name);
+    const Sheet::SpinnerInfo* spinner = FindSpinner(name);
     if (!spinner) {
         json.Key("error").String("no spinner: " + std::string(name)).EndObject();
         return json.Take();

@@ -23,12 +23,21 @@ namespace {
 
 using emscripten::val;
 
-// A UTF-8 text (none of the engine's holds a NUL) as a JavaScript string,
-// decoded by the browser's or Node's own decoder straight from the module's
-// memory: embind's conversion of a std::string reads it a byte at a time in
-// JavaScript, which made reading a state cost more than building it.
-EM_JS(void*, DecodeUtf8, (const char* data, size_t size),
-      { return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(data, data + size))); });
+// A UTF-8 text as a JavaScript string, decoded by the platform's own decoder
+// straight from the module's memory: embind's conversion of a std::string
+// reads it a byte at a time in JavaScript, which made reading a state cost
+// more than building it. A page has TextDecoder; under Node a Buffer over the
+// memory (made again when the memory grows) decodes in a third of its time.
+// clang-format off
+EM_JS(void*, DecodeUtf8, (const char* data, size_t size), {
+    if (typeof Buffer != "undefined") {
+        if (!DecodeUtf8.heap || DecodeUtf8.heap.buffer !== HEAPU8.buffer)
+            DecodeUtf8.heap = Buffer.from(HEAPU8.buffer);
+        return Emval.toHandle(DecodeUtf8.heap.toString("utf8", data, data + size));
+    }
+    return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(data, data + size)));
+});
+// clang-format on
 
 val Text(std::string_view text)
 {

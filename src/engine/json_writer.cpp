@@ -1,6 +1,7 @@
 #include "engine/json_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -56,12 +57,41 @@ JsonWriter& JsonWriter::Key(std::string_view key)
     return *this;
 }
 
+JsonWriter::WrittenKey::WrittenKey(std::string_view key)
+{
+    JsonWriter json;
+    json.PutString(key);
+    json.Put(':');
+    text_ = json.Take();
+}
+
+JsonWriter& JsonWriter::Key(const WrittenKey& key)
+{
+    Separate();
+    Put(key.Text());
+    afterKey_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::String(std::string_view text)
 {
     Separate();
     PutString(text);
     return *this;
 }
+
+namespace {
+
+// The bytes a JSON string holds as they are: all but the quote, the backslash
+// and the control characters.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 256; ++byte)
+        plain[static_cast<size_t>(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+} // namespace
 
 void JsonWriter::PutString(std::string_view text)
 {
@@ -71,7 +101,7 @@ void JsonWriter::PutString(std::string_view text)
     size_t run = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\')
+        if (kPlain[byte])
             continue;
         Put(text.substr(run, i - run));
         run = i + 1;

@@ -22,6 +22,17 @@ public:
     JsonWriter& BeginArray();
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view key);
+    // A key written once, quotes, escapes and colon, for a key written
+    // again and again.
+    class WrittenKey {
+    public:
+        explicit WrittenKey(std::string_view key);
+        std::string_view Text() const { return text_; }
+
+    private:
+        std::string text_;
+    };
+    JsonWriter& Key(const WrittenKey& key);
     JsonWriter& String(std::string_view text);
     JsonWriter& Integer(int64_t value);
     JsonWriter& Boolean(bool value);
