@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
 # then the engine's WebAssembly build and its tests under Node
-# (scripts/web/test-engine.sh); then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
+# (scripts/web/test-engine.sh), and the web edition played in headless Chromium
+# and read by Orca; then builds again with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan and runs every test there, failing on any sanitizer report; then
 # builds for Windows and proves the build under Wine (scripts/windows/test.sh)
 # when the Qt for Windows is in its cache, and says that it skipped it when not.
@@ -17,6 +18,13 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # The engine built as WebAssembly, its tests under Node, and the native and
 # the WebAssembly engine compared.
 scripts/web/test-engine.sh
+
+# The web edition: the site around the engine, played in headless Chromium
+# against the desktop program and the native engine just built, and read by
+# Orca in Chromium.
+scripts/web/build.sh
+tests/web/run.sh build-web/site
+tests/web/screen_reader.sh build-web/site
 
 # Every report ends its process with an error: ASan and UBSan stop at the first
 # one, LeakSanitizer fails the exit. The build runs the test binaries too (test

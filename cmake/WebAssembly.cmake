@@ -22,7 +22,9 @@ set(ZELMOR_ENGINE_LINK --bind -sMODULARIZE=1 -sEXPORT_NAME=createEngine -sALLOW_
 
 add_executable(zelmor_engine_web)
 target_link_libraries(zelmor_engine_web PRIVATE zelmor_engine_bindings)
-target_link_options(zelmor_engine_web PRIVATE ${ZELMOR_ENGINE_LINK} -sEXPORT_ES6=1 -sENVIRONMENT=web)
+# Without eval: embind otherwise makes its call wrappers with new Function,
+# which the page's Content-Security-Policy refuses.
+target_link_options(zelmor_engine_web PRIVATE ${ZELMOR_ENGINE_LINK} -sEXPORT_ES6=1 -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0)
 set_target_properties(zelmor_engine_web PROPERTIES OUTPUT_NAME zelmor-engine SUFFIX .mjs)
 
 # Node's own fetch would make the loader ask for the .wasm as a URL: the Node

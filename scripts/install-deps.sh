@@ -23,6 +23,7 @@ test_packages=(
     acl                                                 # access lists set and read by the save tests
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi   # assistive technology over AT-SPI
     orca                                                # the screen reader, speaking into its log
+    emscripten chromium chromium-driver python3-selenium # the web edition, built and played in a browser
     clang libclang-rt-14-dev                            # the fuzzer
     clang-format                                        # the format and include check
     emscripten                                          # the engine as WebAssembly (Node comes with the machine)

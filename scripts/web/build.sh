@@ -29,3 +29,4 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELMOR_WERROR=ON "${
 cmake --build "$build" -j"$(nproc)" "${targets[@]}"
 
 # --- the site: the page's own files beside the module (web/) go below ---
+scripts/web/assemble-site.sh "$build" build-web/site >/dev/null
