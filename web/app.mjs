@@ -210,8 +210,7 @@ function pickCharacterFile() {
 const limits = {
   get maxFileSize() { return module.maxFileSize(); },
   tooLarge: (name) => module.tooLargeToLoad(name),
-  // An engine without this text leaves such a drop untaken.
-  unreadable: (name) => (typeof module.notARegularFile === 'function' ? module.notARegularFile(name) : ''),
+  unreadable: (name) => module.notARegularFile(name),
 };
 
 // A refusal leaves the sheet as it was, and the kept character with it.
@@ -331,7 +330,7 @@ $('redo').addEventListener('click', redo);
 // reads is left in storage and the sheet starts fresh.
 const kept = store.kept();
 if (kept && !engine.load(kept.bytes, "") && kept.professionTicked) engine.tickProfession(true);
-if (typeof engine.forgetHistory === 'function') engine.forgetHistory();
+engine.forgetHistory();
 redraw();
 addEventListener('pagehide', keepNow);
 document.addEventListener('visibilitychange', keepNow);

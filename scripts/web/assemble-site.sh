@@ -16,7 +16,6 @@ done
 rm -rf "$site"
 mkdir -p "$site"
 cp -R "$here/web/." "$site/"
-rm -f "$site/NEEDS.md"
 cp "$engine/zelmor-engine.mjs" "$engine/zelmor-engine.wasm" "$site/"
 
 version="$(sed -n 's/^project(Zelmor VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"

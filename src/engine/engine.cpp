@@ -210,6 +210,11 @@ std::string Engine::SetNotes(std::string_view text, bool inReport)
     return CharacterCodec::FitsTheCap(size) ? std::string() : CharacterCodec::NotesTooLong(size);
 }
 
+void Engine::ForgetHistory()
+{
+    editor_.StartFrom([](Sheet&, AdditionalInfo&) {});
+}
+
 std::string Engine::Load(std::string_view bytes, std::string_view name)
 {
     Refusal refusal;

@@ -46,6 +46,9 @@ public:
     std::string SetNotes(std::string_view text, bool inReport);
     bool Undo();
     bool Redo();
+    // The character as it stands becomes the one to start from: nothing to
+    // undo or redo (a page that has brought back its kept character).
+    void ForgetHistory();
 
     // --- files ---
     // A character file's bytes loaded as the window loads the file named name

@@ -90,6 +90,7 @@ val Races()
 val ControlName(const std::string& control) { return Text(layout::AccessibleName(control)); }
 double MaxFileSize() { return static_cast<double>(CharacterCodec::kMaxFileSize); }
 val TooLargeToLoad(const std::string& name) { return Text(TooLargeToLoadText(name) + "."); }
+val NotARegularFile(const std::string& name) { return Text(NotARegularFileText(name) + "."); }
 
 // The fixed texts a page shows that are the core's.
 val Texts()
@@ -114,6 +115,7 @@ EMSCRIPTEN_BINDINGS(zelmor_engine)
         .function("setNotes", &SetNotes)
         .function("undo", &Engine::Undo)
         .function("redo", &Engine::Redo)
+        .function("forgetHistory", &Engine::ForgetHistory)
         .function("load", &Load)
         .function("save", &Save)
         .function("savedBytes", &SavedBytes)
@@ -124,6 +126,7 @@ EMSCRIPTEN_BINDINGS(zelmor_engine)
     emscripten::function("controlName", &ControlName);
     emscripten::function("maxFileSize", &MaxFileSize);
     emscripten::function("tooLargeToLoad", &TooLargeToLoad);
+    emscripten::function("notARegularFile", &NotARegularFile);
     emscripten::function("texts", &Texts);
 }
 

@@ -66,6 +66,10 @@ test('a buffer of 100 MB is refused as the desktop refuses the file', () => {
     engine.delete();
 });
 
+test('a dropped folder gets the desktop\'s text for what is no regular file', () => {
+    assert.equal(zelmor.notARegularFile('postacie.tmr'), "'postacie.tmr' nie jest zwykłym plikiem.");
+});
+
 test('a mix of CR LF and LF line ends loads as the desktop loads it', () => {
     const engine = Edited();
     assert.equal(engine.load(mixed, 'postać.tmr'), '');

@@ -107,6 +107,21 @@ TEST(Engine, ResetKeepsTheChoosersRowAndAboveFour)
     EXPECT_EQ(engine.editor().sheet().SKondycja.Max, 4);
 }
 
+TEST(Engine, ForgetHistoryKeepsTheCharacterWithNothingToUndo)
+{
+    Engine engine;
+    engine.ResetRace(0, false);
+    (void)engine.Step("SSila", true);
+    const std::string state = engine.State();
+    engine.ForgetHistory();
+    EXPECT_FALSE(engine.Undo());
+    EXPECT_FALSE(engine.Redo());
+    EXPECT_TRUE(Holds(engine.State(), R"("history":{"canUndo":false,"canRedo":false})"));
+    EXPECT_EQ(engine.State().substr(0, state.find("\"history\"")), state.substr(0, state.find("\"history\"")));
+    (void)engine.Step("SSila", true);
+    EXPECT_TRUE(engine.Undo()) << "steps after it are undone as before";
+}
+
 TEST(Engine, StateShowsEveryControl)
 {
     Engine engine;

@@ -264,6 +264,8 @@ class Page(unittest.TestCase):
         self.browser.reload()
         self.assertEqual(self.browser.save()[1], saved)
         self.assertTrue(self.browser.by_id("CProfesja").is_selected())
+        # What came back is where the history starts: nothing to undo.
+        self.assertFalse(self.browser.by_id("undo").is_enabled())
         spinners = {k: v for k, v in state.items() if self.browser.js(
             "return !!document.querySelector(`[data-spinner='${arguments[0]}']`)", k)}
         self.assertEqual({k: self.browser.state()[k] for k in spinners}, spinners)
