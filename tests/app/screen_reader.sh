@@ -17,30 +17,12 @@ here=$(dirname "$(realpath "$0")")
 at_spi_tools=(orca)
 . "$here/at_spi_session.sh"
 
-# A scratch home: neither Orca nor the program touches the user's settings.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
-# Orca loads this from its settings folder once its debug log is open: no
-# speech server (speech goes to the log alone), and the log written line by
-# line, as Orca itself would only write it in blocks.
-cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
-import orca.debug
-import orca.settings
-
-orca.settings.speechServerFactory = None
-orca.settings.speechFactoryModules = []
-if orca.debug.debugFile:
-    orca.debug.debugFile.flush()
-    orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
-PY
+. "$here/orca_to_log.sh"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 (cd "$work" && exec "$program") >"$work/zelmor.log" 2>&1 &
 pids+=($!)
-export ORCA_LOG="$work/orca.log"
-orca --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
-pids+=($!)
+start_orca
 
 if ! /usr/bin/python3 "$here/screen_reader_speech.py"; then
     echo "--- what Orca spoke:"

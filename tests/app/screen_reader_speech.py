@@ -6,85 +6,16 @@ too, so that a program that stops answering fails the run. Exits 1 on a
 fault."""
 
 import os
-import re
 import signal
-import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orca_speech import Run, all_nodes, spoken, wait_for, xdotool  # noqa: E402
+
 TITLE = "Tarvin: Mirolta - Zelmor"
-LOG = os.environ["ORCA_LOG"]
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-
-
-def spoken():
-    """Everything Orca has spoken so far, one utterance a line."""
-    if not os.path.exists(LOG):  # Orca has not started yet
-        return []
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        return [match.group(1) for match in map(SPOKEN.search, log) if match]
-
-
-class Run:
-    def __init__(self):
-        self.faults = []
-        self.mark = 0  # what was spoken before the last key
-
-    def hear(self, what, pattern, seconds=20):
-        """Waits until Orca, since the last key, speaks a line that matches."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            said = spoken()[self.mark:]
-            if any(re.search(pattern, line) for line in said):
-                return True
-            time.sleep(0.1)
-        self.faults.append(f"{what}: Orca did not say /{pattern}/ within {seconds} s; it said {said}")
-        return False
-
-    def keys(self, *keys, modifier=None):
-        """Presses keys, holding a modifier around them as a person does."""
-        self.mark = len(spoken())
-        if modifier:
-            xdotool("keydown", modifier)
-            time.sleep(0.2)
-        for key in keys:
-            xdotool("key", key)
-            time.sleep(0.3)
-        if modifier:
-            time.sleep(0.2)
-            xdotool("keyup", modifier)
-
-    def focus(self, node):
-        """Gives a control the focus, as walking there with Tab would."""
-        self.mark = len(spoken())
-        node.queryComponent().grabFocus()
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=20)
-
-
-def wait_for(what, poll, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = poll()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"FAIL: {what} within {seconds} s")
-
-
-def walk(node, found):
-    found.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, found)
 
 
 def window_named(title):
@@ -98,9 +29,7 @@ def window_named(title):
 
 
 def control(window, name, role=None):
-    found = []
-    walk(window, found)
-    for node in found:
+    for node in all_nodes(window):
         if node.name == name and node.getState().contains(pyatspi.STATE_FOCUSABLE) \
                 and (role is None or node.getRole() == role):
             return node
@@ -163,7 +92,7 @@ def main():
     run.hear("the memo with the focus", r"Dodatkowe informacje")
     run.keys("Tab")
     run.hear("the tick after Tab from the memo", r"Dołącz do pliku/wydruku")
-    memo = wait_for("the memo", lambda: next((node for node in iter_all(notes)
+    memo = wait_for("the memo", lambda: next((node for node in all_nodes(notes)
                                                if node.getRole() == pyatspi.ROLE_TEXT), None))
     if memo.getState().contains(pyatspi.STATE_FOCUSED):
         run.faults.append("the memo kept the focus after Tab")
@@ -173,21 +102,10 @@ def main():
     return report(run)
 
 
-def iter_all(node):
-    found = []
-    walk(node, found)
-    return found
-
-
 def report(run):
-    for fault in run.faults:
-        print("FAIL:", fault)
-    if run.faults:
-        return 1
-    print("PASS: Orca read 'Anonim' and 'Czysta postać' whole, 'Borin' on Ctrl+Left with the program answering, "
-          "Siła's level with the points left and the refusal at its maximum, the memo's name, "
-          "and Tab left the memo")
-    return 0
+    return run.report("Orca read 'Anonim' and 'Czysta postać' whole, 'Borin' on Ctrl+Left with the program "
+                      "answering, Siła's level with the points left and the refusal at its maximum, the memo's "
+                      "name, and Tab left the memo")
 
 
 if __name__ == "__main__":

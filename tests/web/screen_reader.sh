@@ -15,29 +15,14 @@ site=$(realpath "${1:-$here/../../build-web/site}")
 at_spi_tools=(orca chromium)
 . "$here/../app/at_spi_session.sh"
 
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME"
-# No speech server: Orca speaks into its debug log alone, line by line.
-cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
-import orca.debug
-import orca.settings
-
-orca.settings.speechServerFactory = None
-orca.settings.speechFactoryModules = []
-if orca.debug.debugFile:
-    orca.debug.debugFile.flush()
-    orca.debug.debugFile = open(orca.debug.debugFile.name, "a", buffering=1)
-PY
+. "$here/../app/orca_to_log.sh"
 
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >"$work/http.log" 2>&1 &
 pids+=($!)
 retry /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')"
 
-export ORCA_LOG="$work/orca.log"
-orca --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
-pids+=($!)
+start_orca
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
 chromium "${sandbox[@]}" --force-renderer-accessibility --no-first-run --no-default-browser-check \

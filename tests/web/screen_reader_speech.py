@@ -5,84 +5,16 @@ its maximum, the notes window's memo by its name. Keys go in with xdotool;
 what Orca spoke comes from its debug log ($ORCA_LOG). Exits 1 on a fault."""
 
 import os
-import re
 import signal
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from orca_speech import Run, all_nodes, spoken, wait_for  # noqa: E402
 
 TITLE = "Tarvin: Mirolta - Zelmor"
-LOG = os.environ["ORCA_LOG"]
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
-
-
-def spoken():
-    if not os.path.exists(LOG):
-        return []
-    with open(LOG, encoding="utf-8", errors="replace") as log:
-        return [match.group(1) for match in map(SPOKEN.search, log) if match]
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=20)
-
-
-class Run:
-    def __init__(self):
-        self.faults = []
-        self.mark = 0
-
-    def hear(self, what, pattern, seconds=20):
-        deadline = time.monotonic() + seconds
-        said = []
-        while time.monotonic() < deadline:
-            said = spoken()[self.mark:]
-            if any(re.search(pattern, line) for line in said):
-                return True
-            time.sleep(0.1)
-        self.faults.append(f"{what}: Orca did not say /{pattern}/ within {seconds} s; it said {said}")
-        return False
-
-    def keys(self, *keys, modifier=None):
-        self.mark = len(spoken())
-        if modifier:
-            xdotool("keydown", modifier)
-            time.sleep(0.2)
-        for key in keys:
-            xdotool("key", key)
-            time.sleep(0.3)
-        if modifier:
-            time.sleep(0.2)
-            xdotool("keyup", modifier)
-
-    def focus(self, node):
-        self.mark = len(spoken())
-        node.queryComponent().grabFocus()
-
-
-def wait_for(what, poll, seconds=60):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = poll()
-        except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.3)
-    sys.exit(f"FAIL: {what} within {seconds} s")
-
-
-def walk(node, found, depth=0):
-    found.append(node)
-    if depth > 60:
-        return
-    for child in node:
-        if child is not None:
-            walk(child, found, depth + 1)
 
 
 def document():
@@ -90,18 +22,14 @@ def document():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
             continue
-        found = []
-        walk(app, found)
-        for node in found:
+        for node in all_nodes(app):
             if node.getRole() in (pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME) and node.name == TITLE:
                 return node
     return None
 
 
 def control(root, name, role):
-    found = []
-    walk(root, found)
-    for node in found:
+    for node in all_nodes(root):
         if node.name == name and node.getRole() == role:
             return node
     return None
@@ -142,13 +70,8 @@ def main():
     run.hear("the tick after Tab from the memo", r"Dołącz do pliku/wydruku")
     run.keys("Escape")
 
-    for fault in run.faults:
-        print("FAIL:", fault)
-    if run.faults:
-        return 1
-    print("PASS: Orca read the name whole, Siła's steps with the points left and the refusal at its maximum, "
-          "and the notes window's memo and tick, in the page as in the window")
-    return 0
+    return run.report("Orca read the name whole, Siła's steps with the points left and the refusal at its "
+                      "maximum, and the notes window's memo and tick, in the page as in the window")
 
 
 if __name__ == "__main__":
