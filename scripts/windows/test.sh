@@ -178,8 +178,15 @@ import -display "$DISPLAY" -window root "$log/zelmor-windows.png"
 for error in 'Błąd' 'Error'; do
     ! xdotool search --onlyvisible --name "$error" | grep -q . || fail "an error window opened: $error"
 done
-xdotool search --onlyvisible --name "^${title}\$" windowactivate --sync key --clearmodifiers alt+F4
-retry bash -c "! kill -0 $app" || fail "the program still runs after its window closed"
+# Alt+F4 again while the program runs: a window Wine replaces between the
+# search and the key refuses the key (BadWindow).
+for _ in $(seq 20); do
+    kill -0 "$app" 2>/dev/null || break
+    xdotool search --onlyvisible --name "^${title}\$" windowactivate --sync key --clearmodifiers alt+F4 \
+        >/dev/null 2>&1 || true
+    sleep 1
+done
+! kill -0 "$app" 2>/dev/null || fail "the program still runs after its window closed"
 wait "$app" || fail "the window ended with status $?"
 echo "Window: started with postać.tmr, screenshot $log/zelmor-windows.png, closed cleanly"
 

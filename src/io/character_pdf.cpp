@@ -153,7 +153,7 @@ QString CharacterPdf::SavedMessage() { return QStringLiteral("Karta postaci zost
 QString CharacterPdf::NoTextMessage()
 {
     return QStringLiteral(u"Nie można narysować tekstu karty: brak czcionek (Liberation Sans, Liberation Mono). Karta "
-                          u"PDF nie została zapisana.");
+                          u"PDF nie została zapisana");
 }
 
 QStringList CharacterPdf::SheetFamilies() { return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}; }
