@@ -1,19 +1,13 @@
 #include "core/file_names.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace zelmor {
 namespace {
-
-std::string Repeated(std::string_view piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 const std::string kEmoji = "\xF0\x9F\x98\x80";
 

@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,14 +9,6 @@
 
 namespace zelmor {
 namespace {
-
-std::string Repeated(std::string_view piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 struct MessageCase {
     const char* name;
