@@ -100,14 +100,14 @@ function undo() {
   endTyping();
   if (!engine.undo()) return;
   changed();
-  speak(spokenBudgets());
+  speak(engine.spokenBudgets());
 }
 
 function redo() {
   endTyping();
   if (!engine.redo()) return;
   changed();
-  speak(spokenBudgets());
+  speak(engine.spokenBudgets());
 }
 
 // --- messages -------------------------------------------------------------
@@ -146,7 +146,7 @@ raceDialog.addEventListener('close', () => {
   if (raceDialog.returnValue !== 'ok') return;
   engine.resetRace(raceList.selectedIndex, $('CZezwalaj').checked);
   changed();
-  speak(spokenBudgets());
+  speak(engine.spokenBudgets());
 });
 // A row taken by a double click or Enter, as the chooser's OK.
 raceList.addEventListener('dblclick', () => raceDialog.close('ok'));
@@ -181,13 +181,6 @@ function showAbout() {
 }
 
 // What the budgets hold, as a screen reader hears them after a reset or a load.
-function spokenBudgets() {
-  return ['EPozostalo', 'EUmiejetnosci', 'EIloscU']
-    .filter((name) => state.counters[name])
-    .map((name) => `${module.controlName(name)}: ${state.counters[name].text}`)
-    .join(', ');
-}
-
 // --- files ----------------------------------------------------------------
 
 async function saveCharacter() {
@@ -224,7 +217,7 @@ async function loadCharacterFile(file, folder = false) {
   const refusal = engine.load(read.bytes, file.name);
   if (refusal) return tell(refusal);
   changed();
-  speak(spokenBudgets());
+  speak(engine.spokenBudgets());
 }
 
 $('pick-file').addEventListener('change', () => {

@@ -210,6 +210,17 @@ std::string Engine::SetNotes(std::string_view text, bool inReport)
     return CharacterCodec::FitsTheCap(size) ? std::string() : CharacterCodec::NotesTooLong(size);
 }
 
+std::string Engine::SpokenBudgets() const
+{
+    std::string said;
+    for (CounterBox Sheet::*counter : {&Sheet::EPozostalo, &Sheet::EUmiejetnosci, &Sheet::EIloscU}) {
+        if (!said.empty())
+            said += "; ";
+        said += layout::SpokenCounter(counter, (editor_.sheet().*counter).Text);
+    }
+    return said;
+}
+
 void Engine::ForgetHistory()
 {
     editor_.StartFrom([](Sheet&, AdditionalInfo&) {});

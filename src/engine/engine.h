@@ -24,6 +24,9 @@ public:
     // the keys): spinners, counters, texts, flags, the profession, the
     // notes, the race chooser and the history.
     std::string State() const;
+    // The budget counters as a screen reader says them after a load:
+    // "Pozostało: 26; Umiejętności, Punkty: 21; ...", the window's words.
+    std::string SpokenBudgets() const;
 
     // One step of a spinner ended like a click: press, step, release (its
     // release rule runs), one undo step. What a screen reader says of it.

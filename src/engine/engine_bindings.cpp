@@ -66,6 +66,7 @@ val Load(Engine& engine, const val& bytes, const std::string& name)
 }
 
 val State(const Engine& engine) { return Text(engine.State()); }
+val SpokenBudgets(const Engine& engine) { return Text(engine.SpokenBudgets()); }
 val Step(Engine& engine, const std::string& name, bool up) { return Text(engine.Step(name, up)); }
 bool Type(Engine& engine, const std::string& name, const std::string& text) { return engine.Type(name, text); }
 val SetNotes(Engine& engine, const std::string& text, bool inReport) { return Text(engine.SetNotes(text, inReport)); }
@@ -107,6 +108,7 @@ EMSCRIPTEN_BINDINGS(zelmor_engine)
     emscripten::class_<Engine>("Engine")
         .constructor<>()
         .function("state", &State)
+        .function("spokenBudgets", &SpokenBudgets)
         .function("step", &Step)
         .function("type", &Type)
         .function("endTyping", &Engine::EndTyping)

@@ -122,6 +122,12 @@ TEST(Engine, ForgetHistoryKeepsTheCharacterWithNothingToUndo)
     EXPECT_TRUE(engine.Undo()) << "steps after it are undone as before";
 }
 
+TEST(Engine, SpokenBudgetsAreTheWindowsWords)
+{
+    Engine engine;
+    EXPECT_EQ(engine.SpokenBudgets(), "Pozostało: 26; Umiejętności, Punkty: 21; Umiejętności, Ilość: 3");
+}
+
 TEST(Engine, StateShowsEveryControl)
 {
     Engine engine;
