@@ -2,8 +2,11 @@
 // state, the workload that bench/engine_bench.js runs through the
 // WebAssembly engine under Node: scripts/web/bench-engine.sh runs both and
 // sets one against the other.
-//   engine_bench ROUNDS REPETITIONS
-// Prints the median nanoseconds a gesture of each repetition took.
+//   engine_bench ROUNDS BATCHES
+// Times BATCHES batches of ROUNDS rounds each and prints the nanoseconds a
+// gesture took in the fastest batch, then in the median one. Batches of a few
+// milliseconds let the fastest show the code's own time on a machine that is
+// busy now and then.
 #include "engine/engine.h"
 
 #include <algorithm>
@@ -49,17 +52,21 @@ size_t Round(Engine& engine, size_t& checksum)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: engine_bench ROUNDS REPETITIONS\n");
+        std::fprintf(stderr, "usage: engine_bench ROUNDS BATCHES\n");
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const int repetitions = std::atoi(argv[2]);
+    const int batches = std::atoi(argv[2]);
+    if (rounds < 1 || batches < 1) {
+        std::fprintf(stderr, "engine_bench: ROUNDS and BATCHES are counts from 1\n");
+        return 2;
+    }
     zelmor::Engine engine;
     size_t checksum = 0;
-    for (int i = 0; i < rounds / 10 + 1; ++i) // warm up
+    for (int i = 0; i < 10; ++i) // warm up
         zelmor::Round(engine, checksum);
     std::vector<double> perGesture;
-    for (int r = 0; r < repetitions; ++r) {
+    for (int b = 0; b < batches; ++b) {
         size_t gestures = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < rounds; ++i)
@@ -68,6 +75,6 @@ int main(int argc, char** argv)
         perGesture.push_back(took.count() / static_cast<double>(gestures));
     }
     std::sort(perGesture.begin(), perGesture.end());
-    std::printf("%.0f %zu\n", perGesture[perGesture.size() / 2], checksum % 10);
+    std::printf("%.0f %.0f %zu\n", perGesture.front(), perGesture[perGesture.size() / 2], checksum % 10);
     return 0;
 }

@@ -1,16 +1,21 @@
 // The WebAssembly engine's time under Node for a gesture and a full read of
 // the sheet's state: the workload of bench/engine_bench.cpp, run through the
 // calls a page makes (scripts/web/bench-engine.sh runs both).
-//   node engine_bench.js ENGINE_MODULE.js ROUNDS REPETITIONS
-// Prints the median nanoseconds a gesture of each repetition took: the calls
-// alone, then with the state parsed as a page parses it.
+//   node engine_bench.js ENGINE_MODULE.js ROUNDS BATCHES
+// Times BATCHES batches of ROUNDS rounds each, as engine_bench does, and
+// prints the nanoseconds a gesture took in the fastest batch and in the
+// median one: the calls alone, then with the state parsed as a page parses it.
 'use strict';
 const path = require('path');
 
-const [modulePath, roundsText, repetitionsText] = process.argv.slice(2);
-const zelmor = require(path.resolve(modulePath))();
+const [modulePath, roundsText, batchesText] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const repetitions = Number(repetitionsText);
+const batches = Number(batchesText);
+if (!modulePath || !(rounds >= 1) || !(batches >= 1)) {
+    console.error('usage: node engine_bench.js ENGINE_MODULE.js ROUNDS BATCHES');
+    process.exit(2);
+}
+const zelmor = require(path.resolve(modulePath))();
 const engine = new zelmor.Engine();
 // The spinners in sheet order, as the native benchmark steps them.
 const spinners = Object.keys(JSON.parse(engine.state()).spinners);
@@ -39,11 +44,12 @@ function Round(parse) {
     return gestures;
 }
 
-function Median(parse) {
-    for (let i = 0; i < rounds / 10 + 1; ++i) // warm up, and let the engine's code tier up
+// The fastest and the median batch's nanoseconds a gesture.
+function Time(parse) {
+    for (let i = 0; i < 10; ++i) // warm up, and let the engine's code tier up
         Round(parse);
     const perGesture = [];
-    for (let r = 0; r < repetitions; ++r) {
+    for (let b = 0; b < batches; ++b) {
         let gestures = 0;
         const start = process.hrtime.bigint();
         for (let i = 0; i < rounds; ++i)
@@ -51,10 +57,10 @@ function Median(parse) {
         perGesture.push(Number(process.hrtime.bigint() - start) / gestures);
     }
     perGesture.sort((a, b) => a - b);
-    return perGesture[Math.floor(perGesture.length / 2)];
+    return [perGesture[0], perGesture[Math.floor(perGesture.length / 2)]].map(ns => ns.toFixed(0));
 }
 
-const calls = Median(false);
-const parsed = Median(true);
-console.log(`${calls.toFixed(0)} ${parsed.toFixed(0)} ${checksum % 10}`);
+const calls = Time(false);
+const parsed = Time(true);
+console.log(`${calls.join(' ')} ${parsed.join(' ')} ${checksum % 10}`);
 engine.delete();

@@ -5,13 +5,16 @@
 #   at most 400 kB together, 150 kB compressed with gzip -9;
 # - a gesture and a full read of the sheet's state (bench/engine_bench.cpp
 #   natively, bench/engine_bench.js the same workload through the calls a page
-#   makes under Node): at most twice the native build's time. The two take
-#   turns, so that a change in the machine's load falls on both alike.
+#   makes under Node): at most twice the native build's time.
+# Each program times many short batches; the two take turns, so that a change
+# in the machine's load falls on both alike. The goal is judged on the fastest
+# batch of each, the time the code itself takes: a batch that another process
+# interrupted only comes out slower. The medians show how much the load moved.
 # Usage: scripts/web/bench-engine.sh [repetitions, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 repetitions=${1:-5}
-rounds=20
+rounds=2 batches=40
 wasm=${BUILD_WASM_DIR:-build-wasm}
 
 scripts/web/build.sh
@@ -30,20 +33,24 @@ total_gz=$(($(gzipped "$module") + $(gzipped "$glue")))
 printf '  %-22s %8d bytes  %8d gzipped   (goals: 400000 and 150000: %s)\n' together "$total" "$total_gz" \
     "$([ "$total" -le 400000 ] && [ "$total_gz" -le 150000 ] && echo met || echo MISSED)"
 
-native=() calls=() parsed=()
+native=() native_median=() calls=() calls_median=() parsed=() parsed_median=()
 for _ in $(seq "$repetitions"); do
-    native+=("$(build-bench/bench/engine_bench "$rounds" 3 | cut -d' ' -f1)")
-    read -r c p _ < <(node bench/engine_bench.js "$wasm/zelmor-engine-node.js" "$rounds" 3)
-    calls+=("$c") parsed+=("$p")
+    read -r n nm _ < <(build-bench/bench/engine_bench "$rounds" "$batches")
+    read -r c cm p pm _ < <(node bench/engine_bench.js "$wasm/zelmor-engine-node.js" "$rounds" "$batches")
+    native+=("$n") native_median+=("$nm") calls+=("$c") calls_median+=("$cm") parsed+=("$p") parsed_median+=("$pm")
 done
+fastest() { printf '%s\n' "$@" | sort -n | head -1; }
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
-n=$(median "${native[@]}") c=$(median "${calls[@]}") p=$(median "${parsed[@]}")
 echo
 echo "A gesture (a click on an arrow, a typed name, undo, redo) and a full read of the state,"
-echo "median of $repetitions runs of $rounds rounds of 191 gestures each:"
-awk -v n="$n" -v c="$c" -v p="$p" 'BEGIN {
-    printf "  %-44s %8.1f µs\n", "native (Release)", n / 1000
-    printf "  %-44s %8.1f µs   %.2f x native (goal: at most 2: %s)\n", "WebAssembly under Node, the state as text",
-        c / 1000, c / n, c <= 2 * n ? "met" : "MISSED"
-    printf "  %-44s %8.1f µs   %.2f x native\n", "WebAssembly under Node, the state parsed", p / 1000, p / n
+echo "in $repetitions turns of $batches batches of $rounds rounds of 191 gestures each:"
+awk -v n="$(fastest "${native[@]}")" -v c="$(fastest "${calls[@]}")" -v p="$(fastest "${parsed[@]}")" \
+    -v nm="$(median "${native_median[@]}")" -v cm="$(median "${calls_median[@]}")" \
+    -v pm="$(median "${parsed_median[@]}")" 'BEGIN {
+    printf "  %-44s %9s %9s\n", "", "fastest", "median"
+    printf "  %-44s %7.1f µs %7.1f µs\n", "native (Release)", n / 1000, nm / 1000
+    printf "  %-44s %7.1f µs %7.1f µs   %.2f x native, %.2f x at the median (goal: at most 2: %s)\n",
+        "WebAssembly under Node, the state as text", c / 1000, cm / 1000, c / n, cm / nm, c <= 2 * n ? "met" : "MISSED"
+    printf "  %-44s %7.1f µs %7.1f µs   %.2f x native, %.2f x at the median\n",
+        "WebAssembly under Node, the state parsed", p / 1000, pm / 1000, p / n, pm / nm
 }'

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -149,11 +150,15 @@ std::span<const NamedControl> AccessibleNames()
 
 std::string_view AccessibleName(std::string_view control)
 {
-    const std::span<const NamedControl> names = AccessibleNames();
-    const auto found = std::find_if(names.begin(), names.end(), [&](const NamedControl& named) {
-        return control == named.Control;
-    });
-    return found == names.end() ? std::string_view() : std::string_view(found->Name);
+    // Asked for each counter a step changes: a table, not a search.
+    static const auto byControl = [] {
+        std::unordered_map<std::string_view, std::string_view> names;
+        for (const NamedControl& named : AccessibleNames())
+            names.emplace(named.Control, named.Name);
+        return names;
+    }();
+    const auto found = byControl.find(control);
+    return found == byControl.end() ? std::string_view() : found->second;
 }
 
 } // namespace zelmor::layout

@@ -3,6 +3,8 @@
 #include "model/skills.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace zelmor::layout {
 
@@ -343,14 +345,19 @@ std::vector<const char*> RowControls(const SheetRow& row)
 
 const SheetRow* FindRow(std::string_view name)
 {
-    for (const SheetRow& row : Rows()) {
-        if (name == RowName(row))
-            return &row;
-        for (const char* control : RowControls(row))
-            if (name == control)
-                return &row;
-    }
-    return nullptr;
+    // Asked for each typed text: a table, not a search. The first row that
+    // has a name keeps it.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const SheetRow*> rows;
+        for (const SheetRow& row : Rows()) {
+            rows.emplace(RowName(row), &row);
+            for (const char* control : RowControls(row))
+                rows.emplace(control, &row);
+        }
+        return rows;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 std::vector<const char*> OwnCaptions(std::string_view control)

@@ -169,9 +169,7 @@ std::string Engine::Step(std::string_view name, bool up)
     }
     const Direction direction = up ? Direction::Up : Direction::Down;
     editor_.Press(spinner->Member);
-    const Sheet before = editor_.sheet();
-    editor_.Step(spinner->Member, direction);
-    const StepOutcome outcome = DescribeStep(before, editor_.sheet(), spinner->Member, direction);
+    const StepOutcome outcome = editor_.Step(spinner->Member, direction);
     editor_.Release(spinner->Member);
     json.Key("level").Integer(outcome.Level).Key("refused").String(RefusalName(outcome.Refused));
     json.Key("spoken").String(layout::SpokenStep(outcome));

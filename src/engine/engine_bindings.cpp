@@ -27,12 +27,16 @@ using emscripten::val;
 // reads it a byte at a time in JavaScript, which made reading a state cost
 // more than building it. A page has TextDecoder; under Node a Buffer over the
 // memory (made again when the memory grows) decodes in a third of its time.
+//
+// A JSON answer is ASCII (JsonWriter escapes the rest), which Node's Buffer
+// decodes as Latin-1 in half the time UTF-8 takes; a page's TextDecoder
+// takes ASCII quickly as it is.
 // clang-format off
-EM_JS(void*, DecodeUtf8, (const char* data, size_t size), {
+EM_JS(void*, Decode, (const char* data, size_t size, bool ascii), {
     if (typeof Buffer != "undefined") {
-        if (!DecodeUtf8.heap || DecodeUtf8.heap.buffer !== HEAPU8.buffer)
-            DecodeUtf8.heap = Buffer.from(HEAPU8.buffer);
-        return Emval.toHandle(DecodeUtf8.heap.toString("utf8", data, data + size));
+        if (!Decode.heap || Decode.heap.buffer !== HEAPU8.buffer)
+            Decode.heap = Buffer.from(HEAPU8.buffer);
+        return Emval.toHandle(Decode.heap.toString(ascii ? "latin1" : "utf8", data, data + size));
     }
     return Emval.toHandle(UTF8Decoder.decode(HEAPU8.subarray(data, data + size)));
 });
@@ -40,7 +44,12 @@ EM_JS(void*, DecodeUtf8, (const char* data, size_t size), {
 
 val Text(std::string_view text)
 {
-    return val::take_ownership(static_cast<emscripten::EM_VAL>(DecodeUtf8(text.data(), text.size())));
+    return val::take_ownership(static_cast<emscripten::EM_VAL>(Decode(text.data(), text.size(), false)));
+}
+
+val Json(std::string_view json)
+{
+    return val::take_ownership(static_cast<emscripten::EM_VAL>(Decode(json.data(), json.size(), true)));
 }
 
 // A copy of the bytes in a new Uint8Array, which stays valid when the
@@ -65,27 +74,27 @@ val Load(Engine& engine, const val& bytes, const std::string& name)
     return Text(engine.Load(copy, name));
 }
 
-val State(const Engine& engine) { return Text(engine.State()); }
+val State(const Engine& engine) { return Json(engine.State()); }
 val SpokenBudgets(const Engine& engine) { return Text(engine.SpokenBudgets()); }
-val Step(Engine& engine, const std::string& name, bool up) { return Text(engine.Step(name, up)); }
+val Step(Engine& engine, const std::string& name, bool up) { return Json(engine.Step(name, up)); }
 bool Type(Engine& engine, const std::string& name, const std::string& text) { return engine.Type(name, text); }
 val SetNotes(Engine& engine, const std::string& text, bool inReport) { return Text(engine.SetNotes(text, inReport)); }
-val Save(Engine& engine) { return Text(engine.Save()); }
+val Save(Engine& engine) { return Json(engine.Save()); }
 val SavedBytes(const Engine& engine) { return ToUint8Array(engine.SavedBytes()); }
-val Report(Engine& engine, const std::string& date, const std::string& time) { return Text(engine.Report(date, time)); }
+val Report(Engine& engine, const std::string& date, const std::string& time) { return Json(engine.Report(date, time)); }
 val ReportBytes(const Engine& engine) { return ToUint8Array(engine.ReportBytes()); }
 
 // The tables are the same for every engine: each is written once.
 val Layout()
 {
     static const std::string json = LayoutJson();
-    return Text(json);
+    return Json(json);
 }
 
 val Races()
 {
     static const std::string json = RaceRowsJson();
-    return Text(json);
+    return Json(json);
 }
 
 val ControlName(const std::string& control) { return Text(layout::AccessibleName(control)); }
@@ -98,7 +107,7 @@ val Texts()
 {
     JsonWriter json;
     json.BeginObject().Key("reportAppended").String(kReportAppended).EndObject();
-    return Text(json.Text());
+    return Json(json.Text());
 }
 
 } // namespace

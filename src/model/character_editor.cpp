@@ -1,5 +1,7 @@
 #include "model/character_editor.h"
 
+#include <utility>
+
 namespace zelmor {
 
 void CharacterEditor::Edit(const Change& change, Gesture gesture)
@@ -9,11 +11,11 @@ void CharacterEditor::Edit(const Change& change, Gesture gesture)
         return;
     }
     EndGesture();
-    const Sheet sheet = sheet_;
+    Sheet sheet = sheet_;
     const AdditionalInfo info = info_;
     change(sheet_, info_);
     if (sheet_ != sheet || info_ != info)
-        history_.Record(sheet, info);
+        history_.Record(std::move(sheet), info);
 }
 
 void CharacterEditor::Begin(Gesture gesture)
@@ -31,15 +33,18 @@ void CharacterEditor::EndGesture()
     if (std::holds_alternative<std::monostate>(gesture_))
         return;
     gesture_ = {};
+    // Taken, not copied: the next gesture copies the sheet in afresh.
     if (sheet_ != gestureSheet_ || info_ != gestureInfo_)
-        history_.Record(gestureSheet_, gestureInfo_);
+        history_.Record(std::move(gestureSheet_), gestureInfo_);
 }
 
 void CharacterEditor::Press(Spinner Sheet::*spinner) { Begin(spinner); }
 
-void CharacterEditor::Step(Spinner Sheet::*spinner, Direction direction)
+StepOutcome CharacterEditor::Step(Spinner Sheet::*spinner, Direction direction)
 {
+    const StepStart start = StartOfStep(sheet_, spinner);
     Edit([&](Sheet& sheet, AdditionalInfo&) { sheet.UserStep(spinner, direction); }, spinner);
+    return DescribeStep(start, sheet_, spinner, direction);
 }
 
 void CharacterEditor::Release(Spinner Sheet::*spinner)

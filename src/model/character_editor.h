@@ -4,6 +4,7 @@
 #include "model/history.h"
 #include "model/race.h"
 #include "model/sheet.h"
+#include "model/step_outcome.h"
 
 #include <functional>
 #include <string>
@@ -30,8 +31,8 @@ public:
     // undo step.
     void Press(Spinner Sheet::*spinner);
     // One step of a spinner: within its press, part of that gesture; else a
-    // step of its own.
-    void Step(Spinner Sheet::*spinner, Direction direction);
+    // step of its own. Returns what it did, for a screen reader to tell.
+    StepOutcome Step(Spinner Sheet::*spinner, Direction direction);
     // The press ends: the release rule runs once and the gesture closes.
     void Release(Spinner Sheet::*spinner);
     // A box's text typed: one undo step with the rest of the typing run.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace zelmor {
 
@@ -27,10 +28,11 @@ size_t NotesHash(const AdditionalInfo& info)
 
 } // namespace
 
-History::Snapshot History::Take(const Sheet& sheet, const AdditionalInfo& info)
+History::Snapshot History::Take(Sheet sheet, const AdditionalInfo& info)
 {
     const size_t hash = NotesHash(info);
-    bytes_ += SheetBytes(sheet);
+    const size_t sheetBytes = SheetBytes(sheet);
+    bytes_ += sheetBytes;
     const auto find = [&](const auto& snapshots) -> std::shared_ptr<const AdditionalInfo> {
         for (const Snapshot& s : snapshots)
             if (s.NotesHash == hash && *s.Info == info)
@@ -44,12 +46,12 @@ History::Snapshot History::Take(const Sheet& sheet, const AdditionalInfo& info)
         shared = std::make_shared<const AdditionalInfo>(info);
         bytes_ += NotesBytes(info);
     }
-    return {sheet, std::move(shared), hash};
+    return {std::move(sheet), std::move(shared), hash, sheetBytes};
 }
 
 void History::Drop(const Snapshot& snapshot)
 {
-    bytes_ -= SheetBytes(snapshot.Sheet);
+    bytes_ -= snapshot.SheetBytes;
     // The last snapshot that holds these notes takes their bytes with it.
     if (snapshot.Info.use_count() == 1)
         bytes_ -= NotesBytes(*snapshot.Info);
@@ -60,21 +62,23 @@ bool History::Step(From& from, To& to, Sheet& sheet, AdditionalInfo& info)
 {
     if (from.empty())
         return false;
-    to.push_back(Take(sheet, info));
-    sheet = from.back().Sheet;
-    info = *from.back().Info;
+    // The character on `from` takes the place of the one kept on `to`:
+    // both move, neither is copied.
+    to.push_back(Take(std::move(sheet), info));
     Drop(from.back());
+    sheet = std::move(from.back().Sheet);
+    info = *from.back().Info;
     from.pop_back();
     return true;
 }
 
-void History::Record(const Sheet& sheet, const AdditionalInfo& info)
+void History::Record(Sheet sheet, const AdditionalInfo& info)
 {
     for (; !redo_.empty(); redo_.pop_back())
         Drop(redo_.back());
     if (depth_ == 0)
         return;
-    undo_.push_back(Take(sheet, info));
+    undo_.push_back(Take(std::move(sheet), info));
     while (undo_.size() > depth_ || (bytes_ > budget_ && undo_.size() > 1)) {
         Drop(undo_.front());
         undo_.pop_front();

@@ -26,8 +26,8 @@ public:
 
     // One step was taken from this character. Forgets the steps that could be
     // redone and, past the depth or the budget, the oldest steps (the newest
-    // one stays).
-    void Record(const Sheet& sheet, const AdditionalInfo& info);
+    // one stays). The sheet is taken, not copied, from a caller done with it.
+    void Record(Sheet sheet, const AdditionalInfo& info);
 
     // Puts the character before the last step into sheet and info and keeps
     // the current one for Redo; false, and nothing changed, when there is no
@@ -50,10 +50,11 @@ private:
         zelmor::Sheet Sheet;
         std::shared_ptr<const AdditionalInfo> Info;
         size_t NotesHash;
+        size_t SheetBytes; // counted once, when taken
     };
 
     // A snapshot of the character, its notes shared with any equal ones.
-    Snapshot Take(const Sheet& sheet, const AdditionalInfo& info);
+    Snapshot Take(Sheet sheet, const AdditionalInfo& info);
     // Forgets a snapshot's bytes before it goes.
     void Drop(const Snapshot& snapshot);
     // Keeps the character as it stands on `to` and puts the last snapshot of

@@ -1,17 +1,33 @@
 #include "model/step_outcome.h"
 
+#include <cstddef>
+#include <iterator>
+#include <tuple>
+
 namespace zelmor {
 
-StepOutcome DescribeStep(const Sheet& before, const Sheet& after, Spinner Sheet::*spinner, Direction direction)
+namespace {
+
+struct Budget {
+    CounterBox Sheet::*Box;
+    bool Picks;
+};
+constexpr Budget kBudgets[] = {{&Sheet::EPozostalo, false}, {&Sheet::EIloscU, true}, {&Sheet::EUmiejetnosci, false}};
+static_assert(std::size(kBudgets) == std::tuple_size_v<decltype(StepStart::Budgets)>);
+
+} // namespace
+
+StepStart StartOfStep(const Sheet& before, Spinner Sheet::*spinner)
 {
-    struct Budget {
-        CounterBox Sheet::*Box;
-        bool Picks;
-    };
-    static constexpr Budget kCounters[] = {{&Sheet::EPozostalo, false},
-                                           {&Sheet::EIloscU, true},
-                                           {&Sheet::EUmiejetnosci, false}};
-    const Spinner& was = before.*spinner;
+    StepStart start{before.*spinner, {}};
+    for (size_t i = 0; i < std::size(kBudgets); ++i)
+        start.Budgets[i] = before.*kBudgets[i].Box;
+    return start;
+}
+
+StepOutcome DescribeStep(const StepStart& before, const Sheet& after, Spinner Sheet::*spinner, Direction direction)
+{
+    const Spinner& was = before.Was;
     StepOutcome outcome;
     outcome.Level = (after.*spinner).Position;
     // UserStep stays put only where the range ends.
@@ -19,9 +35,9 @@ StepOutcome DescribeStep(const Sheet& before, const Sheet& after, Spinner Sheet:
         outcome.Refused = StepOutcome::Refusal::AtMax;
     else if (direction == Direction::Down && was.Position <= was.Min)
         outcome.Refused = StepOutcome::Refusal::AtMin;
-    for (const Budget& counter : kCounters)
-        if ((before.*counter.Box).Text != (after.*counter.Box).Text)
-            outcome.Changed.push_back({counter.Box, counter.Picks, after.*counter.Box});
+    for (size_t i = 0; i < std::size(kBudgets); ++i)
+        if (before.Budgets[i].Text != (after.*kBudgets[i].Box).Text)
+            outcome.Changed.push_back({kBudgets[i].Box, kBudgets[i].Picks, after.*kBudgets[i].Box});
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/sheet.h"
 
+#include <array>
 #include <vector>
 
 namespace zelmor {
@@ -23,7 +24,19 @@ struct StepOutcome {
     std::vector<Counter> Changed;
 };
 
-// The outcome of Sheet::UserStep(spinner, direction) that turned `before` into `after`.
-StepOutcome DescribeStep(const Sheet& before, const Sheet& after, Spinner Sheet::*spinner, Direction direction);
+// What a step's outcome is told from, taken before the step: its spinner and
+// the budget counters, a few values where a copy of the sheet would be some
+// sixty strings.
+struct StepStart {
+    Spinner Was;
+    std::array<CounterBox, 3> Budgets;
+};
+
+// The parts of `before` that a step of `spinner` is told against.
+StepStart StartOfStep(const Sheet& before, Spinner Sheet::*spinner);
+
+// The outcome of Sheet::UserStep(spinner, direction) that turned the sheet
+// `before` was taken from into `after`.
+StepOutcome DescribeStep(const StepStart& before, const Sheet& after, Spinner Sheet::*spinner, Direction direction);
 
 } // namespace zelmor

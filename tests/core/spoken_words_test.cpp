@@ -42,8 +42,8 @@ TEST_P(StepSpeech, SaysTheLevelAndTheCountersTheStepChanged)
     Sheet sheet;
     for (const auto& [spinner, clicks] : c.before)
         Click(sheet, spinner, clicks);
-    const Sheet before = sheet;
     const auto member = Sheet::Find(c.spinner)->Member;
+    const StepStart before = StartOfStep(sheet, member);
     sheet.UserStep(member, c.direction);
     EXPECT_EQ(SpokenStep(DescribeStep(before, sheet, member, c.direction)), c.said);
 }

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "json_quoted.h"
 #include "checks/sheet_difference.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ TEST(Engine, TellsARefusedStepAndTheCountersItChanged)
     Engine engine;
     EXPECT_EQ(engine.Step("SKondycja", false), R"({"level":1,"refused":"min","spoken":"Nie mniej: 1 to minimum"})");
     EXPECT_FALSE(engine.Undo()) << "a refused step changes nothing";
-    EXPECT_EQ(engine.Step("SKondycja", true), R"({"level":2,"refused":"","spoken":"2. Pozostało: 24"})");
+    EXPECT_EQ(engine.Step("SKondycja", true), R"({"level":2,"refused":"","spoken":"2. Pozosta\u0142o: 24"})");
 }
 
 TEST(Engine, RefusesNamesOfNoControlAndBoxesNotTypedInto)
@@ -98,11 +99,10 @@ TEST(Engine, ResetKeepsTheChoosersRowAndAboveFour)
 {
     Engine engine;
     engine.ResetRace(0, true);
-    EXPECT_TRUE(
-        Holds(engine.State(), R"("race":{"row":0,"text":")" + std::string(RaceRows()[0]) + R"(","above4":true})"));
+    EXPECT_TRUE(Holds(engine.State(), R"("race":{"row":0,"text":)" + JsonQuoted(RaceRows()[0]) + R"(,"above4":true})"));
     EXPECT_EQ(engine.editor().sheet().SKondycja.Max, 9);
     engine.ResetRace(99, false);
-    EXPECT_TRUE(Holds(engine.State(), R"("race":{"row":-1,"text":"Czysta postać","above4":false})"));
+    EXPECT_TRUE(Holds(engine.State(), R"("race":{"row":-1,"text":"Czysta posta\u0107","above4":false})"));
     EXPECT_EQ(engine.editor().sheet().ERasa, "Czysta postać");
     EXPECT_EQ(engine.editor().sheet().SKondycja.Max, 4);
 }

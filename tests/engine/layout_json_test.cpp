@@ -1,5 +1,6 @@
 #include "engine/layout_json.h"
 
+#include "json_quoted.h"
 #include "core/accessible_names.h"
 #include "core/layout_table.h"
 #include "model/race.h"
@@ -26,8 +27,8 @@ TEST(LayoutJson, HoldsEveryRowAndControlWithItsName)
     EXPECT_EQ(Count(json, R"({"kind":")"), layout::Rows().size());
     EXPECT_EQ(Count(json, R"({"from":{"x":)"), layout::Dividers().size());
     for (const layout::NamedControl& control : layout::AccessibleNames())
-        EXPECT_EQ(Count(json, R"({"name":")" + std::string(control.Control) + R"(","accessibleName":")" + control.Name +
-                                  "\"}"),
+        EXPECT_EQ(Count(json, R"({"name":")" + std::string(control.Control) + R"(","accessibleName":)" +
+                                  JsonQuoted(control.Name) + "}"),
                   1u)
             << control.Control;
     EXPECT_EQ(Count(json, R"("kind":"spinner","name":"SKondycja","box":")"), 1u);
@@ -38,7 +39,7 @@ TEST(LayoutJson, ListsTheRaceRowsInIndexOrder)
 {
     std::string expected = "[";
     for (std::string_view row : RaceRows())
-        expected += (expected.size() > 1 ? ",\"" : "\"") + std::string(row) + "\"";
+        expected += (expected.size() > 1 ? "," : "") + JsonQuoted(row);
     EXPECT_EQ(RaceRowsJson(), expected + "]");
     EXPECT_EQ(Count(expected, "\""), 2u * kRaceRows);
 }

@@ -37,7 +37,7 @@ TEST_P(Outcome, TellsTheLevelTheRefusalAndTheChangedCounters)
     for (const auto& [spinner, steps] : c.before)
         for (int i = 0; i < std::abs(steps); ++i)
             sheet.UserStep(spinner, steps > 0 ? Direction::Up : Direction::Down);
-    const Sheet before = sheet;
+    const StepStart before = StartOfStep(sheet, c.spinner);
     sheet.UserStep(c.spinner, c.direction);
     const StepOutcome outcome = DescribeStep(before, sheet, c.spinner, c.direction);
     EXPECT_EQ(outcome.Level, c.level);

@@ -119,10 +119,9 @@ MainWindow::MainWindow()
     // The steps of a held arrow or arrow key and its release are one.
     connect(view_, &SheetView::pressed, this, [this](SpinnerMember spinner) { editor_.Press(spinner); });
     connect(view_, &SheetView::stepped, this, [this](SpinnerMember spinner, Direction direction) {
-        const Sheet before = editor_.sheet();
-        editor_.Step(spinner, direction);
+        const StepOutcome outcome = editor_.Step(spinner, direction);
         Refresh();
-        AnnounceStep(*view_, DescribeStep(before, editor_.sheet(), spinner, direction));
+        AnnounceStep(*view_, outcome);
     });
     connect(view_, &SheetView::released, this, [this](SpinnerMember spinner) {
         editor_.Release(spinner);
