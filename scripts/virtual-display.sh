@@ -24,6 +24,24 @@ retry() {
     return 1
 }
 
+# Closes the window WID of the program PID as a user does, with Alt+F4, and
+# waits up to about a minute for the program to end. The key goes again every
+# two seconds while it runs: on a loaded machine the window manager now and
+# then drops a key sent as the window is being activated. False when the
+# program still runs.
+close_with_alt_f4() {
+    local wid=$1 pid=$2
+    for _ in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4 >/dev/null 2>&1 || true
+        for _ in $(seq 20); do
+            kill -0 "$pid" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
+
 # The server picks a free display number itself and writes it out, so that
 # scripts started side by side never race for the same one; -noreset keeps it
 # from resetting when its last client (the readiness probe) leaves, which

@@ -125,6 +125,55 @@ function tell(text) {
 
 // --- the small windows ----------------------------------------------------
 
+const texts = JSON.parse(module.texts());
+
+// The small windows' texts, the window's own from the engine.
+function fillWindowTexts() {
+  $('race-title').textContent = texts.race.title;
+  $('race-prompt').textContent = texts.race.prompt;
+  $('CZezwalaj-text').textContent = texts.race.aboveFour;
+  $('notes-title').textContent = texts.notes.title;
+  $('MInfo').setAttribute('aria-label', texts.notes.memoName);
+  $('CDolacz-text').textContent = texts.notes.inReport;
+  $('about-title').textContent = texts.about.title;
+  // The about window's captions top to bottom, a new paragraph where the
+  // window leaves a gap between two.
+  const captions = $('about-captions');
+  let paragraph = null;
+  let lastY = -Infinity;
+  for (const caption of texts.about.captions) {
+    if (!paragraph || caption.at.y - lastY > 20) {
+      paragraph = captions.appendChild(document.createElement('p'));
+    } else {
+      paragraph.append(document.createElement('br'));
+    }
+    lastY = caption.at.y;
+    const text = caption.text + (caption.version ? captions.dataset.version : '');
+    let line = document.createTextNode(text);
+    if (caption.link) {
+      line = document.createElement('a');
+      line.href = caption.link;
+      line.textContent = text;
+      if (!caption.link.startsWith('mailto:')) {
+        line.target = '_blank';
+        line.rel = 'noopener noreferrer';
+      }
+    }
+    if (caption.bold) {
+      const strong = document.createElement('strong');
+      strong.append(line);
+      line = strong;
+    }
+    paragraph.append(line);
+  }
+  const memo = $('about-memo');
+  texts.about.memo.forEach((line, at) => {
+    if (at > 0) memo.append(document.createElement('br'));
+    memo.append(line);
+  });
+}
+fillWindowTexts();
+
 const raceDialog = $('race-dialog');
 const raceList = $('wrasy');
 for (const [row, text] of JSON.parse(module.races()).entries()) {
@@ -180,7 +229,6 @@ function showAbout() {
   $('about-ok').focus();
 }
 
-// What the budgets hold, as a screen reader hears them after a reset or a load.
 // --- files ----------------------------------------------------------------
 
 async function saveCharacter() {
@@ -251,7 +299,7 @@ async function appendReport() {
   if (report.error) return tell(report.error);
   try {
     const how = await files.appendToFile(engine.reportBytes(), report.name, files.REPORT_TYPES);
-    if (how === 'appended') await tell(JSON.parse(module.texts()).reportAppended);
+    if (how === 'appended') await tell(texts.reportAppended);
   } catch (error) {
     if (!files.cancelled(error)) tell(error.message);
   }

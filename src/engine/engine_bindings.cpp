@@ -4,10 +4,9 @@
 #include "core/accessible_names.h"
 #include "core/character_codec.h"
 #include "core/messages.h"
-#include "core/report_lines.h"
 #include "engine/engine.h"
-#include "engine/json_writer.h"
 #include "engine/layout_json.h"
+#include "engine/texts_json.h"
 
 #include <string>
 #include <string_view>
@@ -102,12 +101,10 @@ double MaxFileSize() { return static_cast<double>(CharacterCodec::kMaxFileSize);
 val TooLargeToLoad(const std::string& name) { return Text(TooLargeToLoadText(name) + "."); }
 val NotARegularFile(const std::string& name) { return Text(NotARegularFileText(name) + "."); }
 
-// The fixed texts a page shows that are the core's.
 val Texts()
 {
-    JsonWriter json;
-    json.BeginObject().Key("reportAppended").String(kReportAppended).EndObject();
-    return Json(json.Text());
+    static const std::string json = FixedTextsJson();
+    return Json(json);
 }
 
 } // namespace

@@ -38,8 +38,7 @@ for name in -platform -style -platformpluginpath -reverse --; do
     xdotool windowactivate --sync "$(dialog)" key --clearmodifiers Return
     retry test -s "$folder/$saved" || fail "$name: the loaded character was not proposed; $(ls -A "$folder")"
     cmp -s "$character" "$folder/$name" || fail "$name: the file given changed"
-    xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-    retry bash -c "! kill -0 $app" || fail "$name: the program is still running after its window was closed"
+    close_with_alt_f4 "$wid" "$app" || fail "$name: the program is still running after its window was closed"
     wait "$app" || fail "$name: the program ended with status $?; $(cat "$folder.log")"
     echo "ok: $name"
 done

@@ -54,9 +54,8 @@ if [ -n "$shot" ]; then
     fi
 fi
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
 # No question is asked: the program is gone within moments.
-retry bash -c "! kill -0 $app" || { echo "FAIL: the program is still running after its window was closed"; exit 1; }
+close_with_alt_f4 "$wid" "$app" || { echo "FAIL: the program is still running after its window was closed"; exit 1; }
 wait "$app" || { echo "FAIL: the program ended with status $?"; cat "$work/zelmor.log"; exit 1; }
 if [ -n "$(ls -A "$XDG_CONFIG_HOME")" ]; then
     echo "FAIL: the program wrote into its config folder: $(ls -A "$XDG_CONFIG_HOME")"

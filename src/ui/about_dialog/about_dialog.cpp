@@ -1,8 +1,10 @@
 #include "ui/about_dialog/about_dialog.h"
 
 #include "version.h"
+#include "core/window_texts.h"
 #include "ui/common/contrast.h"
 #include "ui/common/look.h"
+#include "ui/common/utf8_text.h"
 
 #include <QAccessibleWidget>
 #include <QDesktopServices>
@@ -16,32 +18,7 @@ namespace zelmor {
 
 namespace {
 
-// The labels of the window, by name: position, text, and the link a click
-// opens (empty for plain labels).
-struct Caption {
-    const char* name;
-    int x, y;
-    const char16_t* text;
-    bool bold;
-    QUrl (*link)();
-};
-
-const Caption kCaptions[] = {
-    {"Label1", 78, 11, u"Program", false, nullptr},
-    {"Label2", 24, 35, u"Tarvin: Mirolta", true, nullptr},
-    {"Label3", 46, 51, u"Zelmor", true, nullptr},
-    {"Label7", 67, 70, u"Wersja: ", false, nullptr}, // followed by the version
-    {"Label4", 83, 104, u"Autor:", false, nullptr},
-    {"Label5", 51, 116, u"Zespół Zelmora", true, nullptr},
-    {"Label6", 69, 131, u"autor@example.org", false, &AboutDialog::MailAddress},
-    {"Label8", 79, 168, u"WWW", true, nullptr},
-    {"Label9", 43, 184, u"Strona programu", false, &AboutDialog::FirstSite},
-    {"Label10", 65, 204, u"Strona gry", false, &AboutDialog::SecondSite},
-};
-
-const char16_t* const kMemoLines[] = {
-    u"Program", u"", u"Tarvin: Mirolta", u"Zelmor", u"", u"jest programem typu", u"freeware.", u"",
-};
+QUrl LinkTarget(window_texts::AboutLink link) { return QUrl(FromUtf8(window_texts::AboutLinkTarget(link))); }
 
 // A link label as assistive technology reads it: a link named by its text,
 // whose press action opens it as a click does.
@@ -151,31 +128,28 @@ void LinkLabel::paintEvent(QPaintEvent* e)
         p.fillRect(r, frame);
 }
 
-QUrl AboutDialog::MailAddress() { return QUrl(QStringLiteral("mailto:autor@example.org")); }
-QUrl AboutDialog::FirstSite() { return QUrl(QStringLiteral("https://example.org")); }
-QUrl AboutDialog::SecondSite() { return QUrl(QStringLiteral("https://example.net")); }
-
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       okButton_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Foprog"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(FromUtf8(window_texts::kAboutTitle));
     setFont(SheetFont());
     setFixedSize(414, 236);
 
-    for (const Caption& c : kCaptions) {
-        QString text = QString::fromUtf16(c.text);
-        if (qstrcmp(c.name, "Label7") == 0)
+    for (const window_texts::AboutCaption& c : window_texts::kAboutCaptions) {
+        QString text = FromUtf8(c.Text);
+        if (c.FollowedByVersion)
             text += QString::fromLatin1(kVersion);
-        QLabel* label = c.link ? new LinkLabel(text, c.link(), this) : new QLabel(text, this);
-        label->setObjectName(QString::fromLatin1(c.name));
-        if (c.bold)
+        const bool isLink = c.Link != window_texts::AboutLink::None;
+        QLabel* label = isLink ? new LinkLabel(text, LinkTarget(c.Link), this) : new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(c.Name));
+        if (c.Bold)
             label->setFont(SheetFont(true));
         // A link's text stands where a plain label's would, its margin around it.
-        const int margin = c.link ? LinkLabel::kFocusMargin : 0;
-        label->move(c.x - margin, c.y - margin);
+        const int margin = isLink ? LinkLabel::kFocusMargin : 0;
+        label->move(c.X - margin, c.Y - margin);
         label->adjustSize();
         if (auto* link = qobject_cast<LinkLabel*>(label))
             connect(link, &LinkLabel::clicked, this, [this](const QUrl& url) { OpenUrl(url); });
@@ -190,8 +164,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     QPalette pal = memo->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     memo->setPalette(pal);
-    for (const char16_t* line : kMemoLines) {
-        memo->append(QString::fromUtf16(line));
+    for (const std::string_view line : window_texts::kAboutMemoLines) {
+        memo->append(FromUtf8(line));
         memo->setAlignment(Qt::AlignHCenter);
     }
 

@@ -54,11 +54,6 @@ public:
     // put a recorder here.
     std::function<void(const QUrl&)> OpenUrl;
 
-    // What the link labels open.
-    static QUrl MailAddress();
-    static QUrl FirstSite();
-    static QUrl SecondSite();
-
     QPushButton* okButton() const { return okButton_; }
 
 private:

@@ -1,6 +1,8 @@
 #include "ui/notes_dialog/notes_dialog.h"
 
+#include "core/window_texts.h"
 #include "ui/common/look.h"
+#include "ui/common/utf8_text.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -61,16 +63,16 @@ QString MemoText(const Memo& lines) { return QString::fromStdString(lines.Text()
 
 NotesDialog::NotesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      memo_(new NotesMemo(this)), includeInReport_(new QCheckBox(QStringLiteral("Dołącz do pliku/wydruku"), this)),
+      memo_(new NotesMemo(this)), includeInReport_(new QCheckBox(FromUtf8(window_texts::kNotesInReport), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)), fillTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FInfo"));
-    setWindowTitle(QStringLiteral("Dodatkowe Informacje"));
+    setWindowTitle(FromUtf8(window_texts::kNotesTitle));
     setFont(SheetFont());
     setFixedSize(325, 227);
 
     memo_->setObjectName(QStringLiteral("MInfo"));
-    memo_->setAccessibleName(QStringLiteral("Dodatkowe informacje"));
+    memo_->setAccessibleName(FromUtf8(window_texts::kNotesMemoName));
     // The sheet's font has every character the memo can hold: other fonts
     // add none, and asking them costs, for a character no font has, a look
     // into every installed font, a million times on a line of form feeds.

@@ -1,6 +1,8 @@
 #include "ui/race_dialog/race_dialog.h"
 
+#include "core/window_texts.h"
 #include "ui/common/look.h"
+#include "ui/common/utf8_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +14,12 @@ namespace zelmor {
 
 RaceDialog::RaceDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      prompt_(new QLabel(QStringLiteral("Wybierz rasę swojego bohatera"), this)), races_(new QComboBox(this)),
-      allowAboveFour_(new QCheckBox(QStringLiteral("Zezwalaj na wartości powyżej 4"), this)),
+      prompt_(new QLabel(FromUtf8(window_texts::kRacePrompt), this)), races_(new QComboBox(this)),
+      allowAboveFour_(new QCheckBox(FromUtf8(window_texts::kRaceAboveFour), this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("Frasa"));
-    setWindowTitle(QStringLiteral("Wybór Rasy"));
+    setWindowTitle(FromUtf8(window_texts::kRaceTitle));
     setFont(SheetFont());
     setFixedSize(298, 160);
 
@@ -34,7 +36,7 @@ RaceDialog::RaceDialog(QWidget* parent)
     // the box); cut that link.
     disconnect(races_->lineEdit(), &QLineEdit::editingFinished, races_, nullptr);
     for (std::string_view row : RaceRows())
-        races_->addItem(QString::fromUtf8(row.data(), static_cast<qsizetype>(row.size())));
+        races_->addItem(FromUtf8(row));
     races_->setMaxVisibleItems(kRaceRows);
     races_->setGeometry(16, 40, 265, races_->sizeHint().height());
     // Typing makes the text the user's own: no row stays selected.
