@@ -131,12 +131,8 @@ private:
     void Put(char c) { *Room(1) = c; }
     void Put(std::string_view text)
     {
-        char* at = Room(text.size());
-        if (text.size() > 16)
-            std::memcpy(at, text.data(), text.size());
-        else
-            for (const char c : text)
-                *at++ = c;
+        if (!text.empty())
+            std::memcpy(Room(text.size()), text.data(), text.size());
     }
     void PutString(std::string_view text);
     void PutEscaped(char16_t unit);

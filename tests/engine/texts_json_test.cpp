@@ -22,9 +22,8 @@ TEST(TextsJson, HoldsTheSmallWindowsTextsAsTheWindowShowsThem)
     for (const AboutCaption& c : kAboutCaptions)
         captions += std::string(captions.empty() ? "" : ",") + R"({"name":")" + c.Name + R"(","text":)" +
                     JsonQuoted(c.Text) + R"(,"at":{"x":)" + std::to_string(c.X) + R"(,"y":)" + std::to_string(c.Y) +
-                    R"(},"bold":)" + (c.Bold ? "true" : "false") + R"(,"link":)" +
-                    JsonQuoted(AboutLinkTarget(c.Link)) + R"(,"version":)" + (c.FollowedByVersion ? "true" : "false") +
-                    "}";
+                    R"(},"bold":)" + (c.Bold ? "true" : "false") + R"(,"link":)" + JsonQuoted(AboutLinkTarget(c.Link)) +
+                    R"(,"version":)" + (c.FollowedByVersion ? "true" : "false") + "}";
     std::string memo;
     for (const std::string_view line : kAboutMemoLines)
         memo += (memo.empty() ? "" : ",") + JsonQuoted(line);
