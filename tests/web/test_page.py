@@ -360,6 +360,30 @@ class Page(unittest.TestCase):
             b.step("SKondycja", True)
         b.wait(lambda: "maksimum" in b.spoken())
 
+    def test_small_windows_hold_the_windows_texts(self):
+        b = self.browser
+        inner = "return document.getElementById(arguments[0]).innerText"
+        b.press("BitBtn1")
+        self.assertEqual(b.js(inner, "race-title"), "Wybór Rasy")
+        self.assertEqual(b.js(inner, "race-prompt"), "Wybierz rasę swojego bohatera")
+        self.assertEqual(b.js(inner, "CZezwalaj-text"), "Zezwalaj na wartości powyżej 4")
+        b.by_id("race-cancel").click()
+        b.press("Binfo")
+        self.assertEqual(b.js(inner, "notes-title"), "Dodatkowe Informacje")
+        self.assertEqual(b.by_id("MInfo").get_attribute("aria-label"), "Dodatkowe informacje")
+        self.assertEqual(b.js(inner, "CDolacz-text"), "Dołącz do pliku/wydruku")
+        b.by_id("notes-ok").click()
+        b.press("Boprog")
+        version = subprocess.run([NATIVE, "--version"], capture_output=True, text=True, check=True).stdout.split()[-1]
+        self.assertEqual(b.js(inner, "about-title"), "O programie")
+        captions = b.js(inner, "about-captions").split("\n")
+        self.assertEqual([line for line in captions if line],
+                         ["Program", "Tarvin: Mirolta", "Zelmor", "Wersja: " + version, "Autor:", "Zespół Zelmora",
+                          "autor@example.org", "WWW", "Strona programu", "Strona gry"])
+        links = b.js("return [...document.querySelectorAll('#about-captions a')].map(a => a.getAttribute('href'))")
+        self.assertEqual(links, ["mailto:autor@example.org", "https://example.org", "https://example.net"])
+        self.assertIn("jest programem typu", b.js(inner, "about-memo"))
+
 
 class Icon(unittest.TestCase):
     def test_the_page_carries_the_programs_own_icon(self):
