@@ -22,4 +22,18 @@ export QT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
 for name in "${!QT_@}"; do
     export "WINE$name=${!name}"
 done
-exec "$wine" "$@"
+# Now and then, on a loaded machine, Wine ends a program before it starts:
+# a failure with nothing written at all. Such a run goes once more; a test
+# that fails writes at least GoogleTest's lines, and is not run again.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+"$wine" "$@" >"$out" 2>"$err" || status=$?
+if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$err" ]; then
+    echo "wine-run.sh: $(basename "$1") ended with status $status before writing anything; once more" >&2
+    status=0
+    "$wine" "$@" >"$out" 2>"$err" || status=$?
+fi
+cat "$out"
+cat "$err" >&2
+exit "$status"
