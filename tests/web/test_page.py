@@ -209,7 +209,8 @@ class Page(unittest.TestCase):
         self.assertNotEqual(self.browser.save()[1], saved)
         self.browser.drop_file("Jan-Elf.TMR", saved)
         self.browser.wait(lambda: self.browser.text("Eimie") == "Jan")
-        self.assertIn("Pozostało", self.browser.spoken())
+        # The budgets are said at the next frame after the sheet is drawn.
+        self.browser.wait(lambda: "Pozostało" in self.browser.spoken())
         # A load locks the profession box, as the desktop's does.
         self.assertFalse(self.browser.by_id("CProfesja").is_selected())
 
