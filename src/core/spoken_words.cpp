@@ -47,10 +47,13 @@ std::string SpokenCounter(CounterBox Sheet::*counter, std::string_view shown)
     return said;
 }
 
-std::string SpokenBudget(Spinner Sheet::*spinner, const std::function<std::string(CounterBox Sheet::*)>& shown)
+namespace {
+
+std::string SpokenCounters(std::span<CounterBox Sheet::*const> counters,
+                           const std::function<std::string(CounterBox Sheet::*)>& shown)
 {
     std::string said;
-    for (CounterBox Sheet::*counter : BudgetCounters(spinner)) {
+    for (CounterBox Sheet::*counter : counters) {
         if (!said.empty())
             said += "; ";
         said += SpokenCounter(counter, shown(counter));
@@ -58,9 +61,22 @@ std::string SpokenBudget(Spinner Sheet::*spinner, const std::function<std::strin
     return said;
 }
 
+} // namespace
+
+std::string SpokenBudget(Spinner Sheet::*spinner, const std::function<std::string(CounterBox Sheet::*)>& shown)
+{
+    return SpokenCounters(BudgetCounters(spinner), shown);
+}
+
 std::string SpokenBudget(const Sheet& sheet, Spinner Sheet::*spinner)
 {
     return SpokenBudget(spinner, [&](CounterBox Sheet::*counter) { return (sheet.*counter).Text; });
+}
+
+std::string SpokenBudgets(const Sheet& sheet)
+{
+    static constexpr CounterBox Sheet::*kAll[] = {&Sheet::EPozostalo, &Sheet::EUmiejetnosci, &Sheet::EIloscU};
+    return SpokenCounters(kAll, [&](CounterBox Sheet::*counter) { return (sheet.*counter).Text; });
 }
 
 } // namespace zelmor::layout

@@ -30,5 +30,9 @@ std::string SpokenCounter(CounterBox Sheet::*counter, std::string_view shown);
 std::string SpokenBudget(Spinner Sheet::*spinner, const std::function<std::string(CounterBox Sheet::*)>& shown);
 // The same of a sheet's own counters.
 std::string SpokenBudget(const Sheet& sheet, Spinner Sheet::*spinner);
+// All three budget counters of a sheet, as a screen reader hears them after a
+// reset or a load: "Pozostało: 26; Umiejętności, Punkty: 21; Umiejętności,
+// Ilość: 3".
+std::string SpokenBudgets(const Sheet& sheet);
 
 } // namespace zelmor::layout

@@ -8,7 +8,6 @@
 #include "engine/json_writer.h"
 #include "model/step_outcome.h"
 
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -35,20 +34,6 @@ std::string FitToCp1250(std::string_view text) { return DecodeCp1250(EncodeCp125
 
 // A refusal as the window shows it in its error box.
 std::string Shown(const Refusal& refusal) { return refusal ? *refusal + "." : std::string(); }
-
-// The spinner of a name, found in a table of the names: a gesture comes
-// with its spinner's name, and the sheet's own lookup compares it with each.
-const Sheet::SpinnerInfo* FindSpinner(std::string_view name)
-{
-    static const auto spinners = [] {
-        std::unordered_map<std::string_view, const Sheet::SpinnerInfo*> byName;
-        for (const Sheet::SpinnerInfo& spinner : Sheet::Spinners())
-            byName.emplace(spinner.Name, &spinner);
-        return byName;
-    }();
-    const auto found = spinners.find(name);
-    return found == spinners.end() ? nullptr : found->second;
-}
 
 const char* RefusalName(StepOutcome::Refusal refusal)
 {
@@ -162,7 +147,7 @@ std::string Engine::Step(std::string_view name, bool up)
 {
     JsonWriter json;
     json.BeginObject();
-    const Sheet::SpinnerInfo* spinner = FindSpinner(name);
+    const Sheet::SpinnerInfo* spinner = Sheet::Find(name);
     if (!spinner) {
         json.Key("error").String("no spinner: " + std::string(name)).EndObject();
         return json.Take();
@@ -208,16 +193,7 @@ std::string Engine::SetNotes(std::string_view text, bool inReport)
     return CharacterCodec::FitsTheCap(size) ? std::string() : CharacterCodec::NotesTooLong(size);
 }
 
-std::string Engine::SpokenBudgets() const
-{
-    std::string said;
-    for (CounterBox Sheet::*counter : {&Sheet::EPozostalo, &Sheet::EUmiejetnosci, &Sheet::EIloscU}) {
-        if (!said.empty())
-            said += "; ";
-        said += layout::SpokenCounter(counter, (editor_.sheet().*counter).Text);
-    }
-    return said;
-}
+std::string Engine::SpokenBudgets() const { return layout::SpokenBudgets(editor_.sheet()); }
 
 void Engine::ForgetHistory()
 {

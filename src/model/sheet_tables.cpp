@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace zelmor {
 
@@ -86,10 +88,15 @@ const Sheet::SpinnerInfo& Sheet::Info(Spinner Sheet::*member)
 
 const Sheet::SpinnerInfo* Sheet::Find(std::string_view name)
 {
-    for (const auto& info : kSpinners)
-        if (name == info.Name)
-            return &info;
-    return nullptr;
+    // Asked for each gesture that comes with a spinner's name: a table, not a search.
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const SpinnerInfo*> spinners;
+        for (const auto& info : kSpinners)
+            spinners.emplace(info.Name, &info);
+        return spinners;
+    }();
+    const auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
 }
 
 } // namespace zelmor
